@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "digitiser/Colour.h"
+#include "digitiser/ConversionSettings.h"
+#include "digitiser/DataFile.h"
+#include "digitiser/DataFileWriter.h"
+#include "ui/Form2.h"
+#include "ui/Form3.h"
+#include "ui/toolkit/MainWindowView.h"
+#include "ui/toolkit/Toolkit.h"
+
+namespace ui {
+
+// The main window's logic: its state and the handlers of its events, in the
+// order of their steps. Reaches the platform only through the view and toolkit.
+class Form1 {
+ public:
+  Form1(MainWindowView& view, Toolkit& toolkit, digitiser::ConversionSettings& module1);
+
+  // Window events.
+  void OnLoad();
+  void OnUnload();
+
+  // Mouse events. Buttons are the sum of 1 (left), 2 (right) and 4 (middle);
+  // positions are in picture pixels relative to the reporting control.
+  void OnPicBmpDblClick();
+  void OnPicBmpMouseDown(int button, int shift, float x, float y);
+  void OnPicBmpMouseMove(int button, int shift, float x, float y);
+  void OnPicUpMouseMove(int button, int shift, float x, float y);
+  void OnPicDownMouseMove(int button, int shift, float x, float y);
+  void OnPicLeftMouseMove(int button, int shift, float x, float y);
+  void OnPicRightMouseMove(int button, int shift, float x, float y);
+
+  // Menu commands.
+  void OnMnuOpenClick();
+  void OnMmuPaseClick();
+  void OnMmuSaveClick();
+  void OnMnuExitClick();
+  void OnMnuScanClick();
+  void OnMnuChangeClick();
+  void OnMnuAboutClick();
+  void OnMnuHelpClick();
+
+  Form2& ParamDialog() { return form2_; }
+  Form3& AboutBox() { return form3_; }
+  // True once the window was closed or Exit ran: running loops stop.
+  bool Ending() const { return ending_; }
+
+  // State of the main window, in its order.
+  digitiser::ColourValue CurveColor = 0;
+  bool ColorChosen = false;
+  bool RegionReady = false;
+  bool ColumnHit = false;
+  std::string MainCaption;
+  std::int32_t RegionTop = 0;
+  std::int32_t RegionLeft = 0;
+  std::int32_t RegionHeight = 0;
+  std::int32_t RegionWidth = 0;
+
+ private:
+  void HideHandles();
+  void FitWindowToPicture();
+  // False when a step failed; what was set before it stays.
+  bool UpdateRegionHandles();
+
+  MainWindowView& view_;
+  Toolkit& toolkit_;
+  digitiser::ConversionSettings& module1_;
+  digitiser::DataFileWriter dataFile_;
+  Form2 form2_;
+  Form3 form3_;
+  bool ending_ = false;
+};
+
+}  // namespace ui
