@@ -43,8 +43,7 @@ enum class ConversionStatus { Completed, FileError, Stopped };
 // closes the file. `settings` (DatSamp, IntData, XStart, YStart) and
 // `curveColour` are read at every use. `columnHit` is the window's flag.
 ConversionStatus RunConversion(const ConversionPlan& plan, const PixelReader& pixels,
-                               const ConversionSettings& settings,
-                               const ColourValue& curveColour, bool& columnHit,
-                               DataFileWriter& writer, ScanObserver& observer);
+                               const ConversionSettings& settings, const ColourValue& curveColour,
+                               bool& columnHit, DataFileWriter& writer, ScanObserver& observer);
 
 }  // namespace digitiser

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "digitiser/Colour.h"
+#include "digitiser/PixelReader.h"
+#include "digitiser/ScanObserver.h"
+
+namespace digitiser::testing {
+
+inline constexpr ColourValue kPaper = 0x00FFFFFFu;
+inline constexpr ColourValue kCurve = 0x000000FFu;  // red
+
+// A picture in memory; kNoColour outside it, as the picture box gives.
+class MemoryPicture : public PixelReader {
+ public:
+  MemoryPicture(std::int32_t width, std::int32_t height)
+      : width_(width), height_(height), pixels_(std::size_t(width) * height, kPaper) {}
+
+  void Set(std::int32_t column, std::int32_t row, ColourValue colour = kCurve) {
+    pixels_[std::size_t(row) * width_ + column] = colour;
+  }
+
+  ColourValue PixelAt(std::int32_t column, std::int32_t row) const override {
+    ++reads;
+    if (column < 0 || row < 0 || column >= width_ || row >= height_) return kNoColour;
+    return pixels_[std::size_t(row) * width_ + column];
+  }
+
+  mutable long reads = 0;
+
+ private:
+  std::int32_t width_;
+  std::int32_t height_;
+  std::vector<ColourValue> pixels_;
+};
+
+// Records the columns reported; runs `onColumn` as a handler inside the pass.
+class RecordingObserver : public ScanObserver {
+ public:
+  void ShowProgress(std::int32_t column) override { columns.push_back(column); }
+  bool ProcessPendingEvents() override {
+    ++passes;
+    if (onColumn) onColumn(columns.empty() ? 0 : columns.back());
+    return stopAfterPasses < 0 || passes < stopAfterPasses;
+  }
+
+  std::vector<std::int32_t> columns;
+  std::function<void(std::int32_t)> onColumn;
+  int passes = 0;
+  int stopAfterPasses = -1;  // false from that pass on; -1: never
+};
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vomlix-core-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temp folder");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string FileContent(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines joined with the file's CR LF ends.
+inline std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace digitiser::testing
