@@ -61,10 +61,14 @@ class Form1 {
   std::int32_t RegionWidth = 0;
 
  private:
+  enum class RegionEdge { Top, Bottom, Left, Right };
+
   void HideHandles();
   void FitWindowToPicture();
   // False when a step failed; what was set before it stays.
   bool UpdateRegionHandles();
+  // One move of a handle: `offset` is the pointer's distance from it across the edge.
+  void DragRegionEdge(RegionEdge edge, int button, float offset);
 
   MainWindowView& view_;
   Toolkit& toolkit_;

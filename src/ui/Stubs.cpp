@@ -2,26 +2,11 @@
 #include "ui/Form1.h"
 
 namespace ui {
-void Form1::OnLoad() {}
-void Form1::OnUnload() {}
-void Form1::OnPicBmpDblClick() {}
-void Form1::OnPicBmpMouseDown(int, int, float, float) {}
-void Form1::OnPicBmpMouseMove(int, int, float, float) {}
-void Form1::OnPicUpMouseMove(int, int, float, float) {}
-void Form1::OnPicDownMouseMove(int, int, float, float) {}
-void Form1::OnPicLeftMouseMove(int, int, float, float) {}
-void Form1::OnPicRightMouseMove(int, int, float, float) {}
-void Form1::OnMnuOpenClick() {}
-void Form1::OnMmuPaseClick() {}
-void Form1::OnMmuSaveClick() {}
 void Form1::OnMnuExitClick() {}
 void Form1::OnMnuScanClick() {}
 void Form1::OnMnuChangeClick() {}
 void Form1::OnMnuAboutClick() {}
 void Form1::OnMnuHelpClick() {}
-void Form1::HideHandles() {}
-void Form1::FitWindowToPicture() {}
-bool Form1::UpdateRegionHandles() { return false; }
 
 Form2::Form2(ParamDialogFactory& factory, ScreenView& screen, MessageBoxes& messages,
              const Program& program, digitiser::ConversionSettings& module1,

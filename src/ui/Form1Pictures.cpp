@@ -1,0 +1,113 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "digitiser/NumberText.h"
+#include "ui/Form1.h"
+#include "ui/Form1Texts.h"
+#include "ui/WholePixels.h"
+
+namespace ui {
+
+// Allowances around the picture box, in twips.
+namespace {
+constexpr float kRightOfSwatch = 300.0f;
+constexpr float kBelowBoxForScreen = 1300.0f;
+constexpr float kBelowBoxForWindow = 900.0f;
+constexpr float kBoxToSwatch = 100.0f;
+constexpr float kCentringWidthOffset = 100.0f;
+constexpr float kCentringHeightOffset = 500.0f;
+}  // namespace
+
+void Form1::FitWindowToPicture() {
+  ColorChosen = false;
+  view_.ShpRec().SetVisible(false);
+
+  PictureBoxView& picBmp = view_.PicBmp();
+  SwatchView& shpColor = view_.ShpColor();
+  WindowView& window = view_.Window();
+  const ScreenView& screen = toolkit_.screen;
+
+  const float neededWidth = picBmp.Left() + picBmp.Width() + shpColor.Width() + kRightOfSwatch;
+  if (neededWidth > screen.Width()) {
+    const float width = screen.Width() - picBmp.Left() - shpColor.Width() - kRightOfSwatch;
+    picBmp.SetWidth(width);
+  }
+  const float neededHeight = picBmp.Top() + picBmp.Height() + kBelowBoxForScreen;
+  if (neededHeight > screen.Height()) {
+    const float height = screen.Height() - kBelowBoxForScreen - picBmp.Top();
+    picBmp.SetHeight(height);
+  }
+
+  const std::int32_t columns = WholePixels(picBmp.InnerWidth());
+  const std::int32_t rows = WholePixels(picBmp.InnerHeight());
+
+  const float windowWidth = picBmp.Left() + picBmp.Width() + shpColor.Width() + kRightOfSwatch;
+  window.SetWidth(windowWidth);
+  const float swatchLeft = picBmp.Width() + picBmp.Left() + kBoxToSwatch;
+  shpColor.SetLeft(swatchLeft);
+  shpColor.SetHeight(picBmp.Height());
+  const float windowHeight = picBmp.Height() + picBmp.Top() + kBelowBoxForWindow;
+  window.SetHeight(windowHeight);
+
+  const float left = (screen.Width() - kCentringWidthOffset - window.Width()) / 2.0f;
+  window.SetLeft(left);
+  const float top = (screen.Height() - kCentringHeightOffset - window.Height()) / 2.0f;
+  window.SetTop(top);
+
+  toolkit_.messages.Inform(form1_texts::kPictureSizeLength + digitiser::NumberText(columns) +
+                               form1_texts::kPictureSizeHeight + digitiser::NumberText(rows),
+                           form1_texts::kPictureSizeTitle);
+}
+
+void Form1::OnMnuOpenClick() {
+  HideHandles();
+  const std::vector<std::string> filters = {form1_texts::kBitmapFilter, form1_texts::kJpegFilter,
+                                            form1_texts::kGifFilter};
+  const std::string path = toolkit_.fileDialogs.ShowOpen(filters, toolkit_.program.Folder(),
+                                                         form1_texts::kOpenDialogTitle);
+  if (path.empty()) return;
+
+  // A file that is missing or holds no readable picture leaves everything as it was.
+  const PictureLoad load = toolkit_.pictures.Load(path);
+  if (!load.picture) {
+    toolkit_.messages.Critical(form1_texts::kCannotOpenPicture + path + "\n" + load.error,
+                               form1_texts::kNoticeTitle);
+    return;
+  }
+  view_.PicBmp().SetPicture(load.picture);
+  FitWindowToPicture();
+}
+
+void Form1::OnMmuPaseClick() {
+  HideHandles();
+  // Without a bitmap on the clipboard the picture stays and nothing is fitted.
+  const PictureLoad load = toolkit_.pictures.FromClipboard();
+  if (!load.picture) {
+    toolkit_.messages.Critical(form1_texts::kCannotPastePicture + std::string("\n") + load.error,
+                               form1_texts::kNoticeTitle);
+    return;
+  }
+  view_.PicBmp().SetPicture(load.picture);
+  FitWindowToPicture();
+}
+
+void Form1::OnMmuSaveClick() {
+  const std::vector<std::string> filters = {form1_texts::kBitmapFilter};
+  const std::string path = toolkit_.fileDialogs.ShowSave(filters, toolkit_.program.Folder(),
+                                                         form1_texts::kSaveDialogTitle);
+  if (path.empty()) return;
+
+  const PicturePtr picture = view_.PicBmp().GetPicture();
+  if (!picture) {
+    toolkit_.messages.Critical(form1_texts::kNoPictureToSave, form1_texts::kNoticeTitle);
+    return;
+  }
+  std::string error;
+  if (!toolkit_.pictures.SaveBmp(*picture, path, error)) {
+    toolkit_.messages.Critical(form1_texts::kCannotSavePicture + path + "\n" + error,
+                               form1_texts::kNoticeTitle);
+  }
+}
+
+}  // namespace ui
