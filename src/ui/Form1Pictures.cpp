@@ -9,8 +9,8 @@
 
 namespace ui {
 
-// Allowances around the picture box, in twips.
 namespace {
+// Allowances around the picture box, in twips.
 constexpr float kRightOfSwatch = 300.0f;
 constexpr float kBelowBoxForScreen = 1300.0f;
 constexpr float kBelowBoxForWindow = 900.0f;

@@ -95,6 +95,16 @@ TEST_F(Form1PicturesTest, LaterStepsUseTheSizeTheToolkitMadeOfACut) {
   EXPECT_EQ(kit.messages.shown.back().text, "长：479 宽：503");
 }
 
+TEST_F(Form1PicturesTest, ASmallerPictureShrinksTheWindowAgain) {
+  Open(2000, 1500);
+  Open(479, 325);
+  EXPECT_EQ(view.picBmp.width, 7215);
+  EXPECT_EQ(view.window.width, 7770);
+  EXPECT_EQ(view.window.height, 5925);
+  EXPECT_EQ(view.window.left, (12000.0f - 100 - 7770) / 2);
+  EXPECT_EQ(kit.messages.shown.size(), 2u);
+}
+
 TEST(Form1PicturesReadBack, CentresOnTheSizeTheWindowTook) {
   MainWindowWithMinimum view;
   fake::FakeToolkit kit;
