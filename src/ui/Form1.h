@@ -4,6 +4,7 @@
 #include <string>
 
 #include "digitiser/Colour.h"
+#include "digitiser/Conversion.h"
 #include "digitiser/ConversionSettings.h"
 #include "digitiser/DataFile.h"
 #include "digitiser/DataFileWriter.h"
@@ -69,6 +70,10 @@ class Form1 {
   bool UpdateRegionHandles();
   // One move of a handle: `offset` is the pointer's distance from it across the edge.
   void DragRegionEdge(RegionEdge edge, int button, float offset);
+  // Hides the rectangle and converts the region; Stopped when the program is ending.
+  digitiser::ConversionStatus ScanRegion(const digitiser::ConversionPlan& plan);
+  // The rectangle, its handles and the caption as a conversion leaves them.
+  void ShowRegionAfterConversion();
 
   MainWindowView& view_;
   Toolkit& toolkit_;
@@ -77,6 +82,8 @@ class Form1 {
   Form2 form2_;
   Form3 form3_;
   bool ending_ = false;
+  // From the end of a conversion's wait to the end of its scan: the data file is in use.
+  bool scanning_ = false;
 };
 
 }  // namespace ui

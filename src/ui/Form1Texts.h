@@ -25,5 +25,23 @@ inline constexpr char kCannotSavePicture[] = "无法保存图片文件：";
 inline constexpr char kNoPictureToSave[] = "没有可以保存的图片。";
 
 // --- recognition, conversion, About, Help, Exit ---
+inline constexpr char kChooseColourFirst[] = "请先选择颜色";
+inline constexpr char kRecognitionTotal[] = "总识别列：";
+inline constexpr char kRecognitionCurrent[] = " 当前识别：";
+inline constexpr char kNoCurveFound[] = "图中没有找到所选颜色的曲线";
+inline constexpr char kRecogniseFirst[] = "请先进行识别！";
+inline constexpr char kConversionRunning[] = "正在转换，请等待当前转换完成";
+inline constexpr char kConversionTotal[] = "总转换列：";
+inline constexpr char kConversionCurrent[] = " 当前转换：";
+inline constexpr char kEmptyRegion[] = "区域的长或宽为0，无法转换";
+inline constexpr char kZeroInterval[] = "采样间隔不能为0";
+inline constexpr char kRegionOutOfRange[] = "区域超出范围，无法转换";
+inline constexpr char kValuesOutOfRange[] = "参数过大，换算结果超出数值范围，无法转换";
+inline constexpr char kCannotWriteDataFile[] = "无法写入数据文件：";
+inline constexpr char kConversionDone[] = "转换完成！";
+inline constexpr char kConversionStateTitle[] = "转换状态";
+inline constexpr char kNoFileHandler[] = "无法启动打开此文件的程序：";
+inline constexpr char kHelpFileName[] = "help.txt";
+inline constexpr char kHelpMissing[] = "找不到帮助文件 help.txt：";
 
 }  // namespace ui::form1_texts
