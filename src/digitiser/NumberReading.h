@@ -12,7 +12,9 @@ enum class NumberReadStatus { Ok, Empty, NotANumber, OutOfRange };
 NumberReadStatus ReadSingle(const std::string& text, const std::string& decimalSeparator,
                             float& out);
 
-// As ReadSingle, then rounded to the nearest 32-bit integer, halves to even.
+// The same texts, read as a decimal number (in double precision, exact for every
+// 32-bit integer and its halves), then rounded to the nearest 32-bit integer,
+// halves to even (2.5 -> 2, 3.5 -> 4, 0.4 -> 0).
 NumberReadStatus ReadInterval(const std::string& text, const std::string& decimalSeparator,
                               std::int32_t& out);
 

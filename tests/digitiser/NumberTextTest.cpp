@@ -2,9 +2,12 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 
+#include "digitiser/NumberReading.h"
 #include "digitiser/NumberText.h"
 
 namespace digitiser {
@@ -74,36 +77,60 @@ TEST(NumberText, DoesNotFailOnValuesThatAreNoNumber) {
   }
 }
 
-// Restores the C locale that the test changed.
-class CLocaleGuard {
- public:
-  CLocaleGuard() : saved_(std::setlocale(LC_ALL, nullptr)) {}
-  ~CLocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
-
- private:
-  std::string saved_;
-};
-
-bool SetDecimalCommaLocale() {
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE",
-                           "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
-    if (std::setlocale(LC_ALL, name) != nullptr) {
-      char text[16];
-      std::snprintf(text, sizeof text, "%.1f", 0.5);
-      if (std::string(text) == "0,5") return true;
-    }
-  }
-  return false;
+bool WritesADecimalComma() {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", 0.5);
+  return std::string(text) == "0,5";
 }
 
-// After QApplication starts, the C locale follows the environment.
+// Puts the C library under a locale with a decimal comma, as QApplication does
+// for such a user; compiles one into a temporary folder when none is installed.
+// Restores the previous locale afterwards.
+class DecimalCommaLocale {
+ public:
+  DecimalCommaLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+      if (std::setlocale(LC_ALL, name) != nullptr && WritesADecimalComma()) return;
+    }
+    CompileIntoTemporaryFolder();
+  }
+  ~DecimalCommaLocale() {
+    std::setlocale(LC_ALL, saved_.c_str());
+    if (folder_.empty()) return;
+    ::unsetenv("LOCPATH");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  bool Active() const { return WritesADecimalComma(); }
+
+ private:
+  void CompileIntoTemporaryFolder() {
+    std::string folder = (std::filesystem::temp_directory_path() / "vomlix-locale-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) return;
+    folder_ = folder;
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return;
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+  }
+
+  std::string saved_;
+  std::string folder_;
+};
+
 TEST(FileNumberText, WritesAPointUnderALocaleWithADecimalComma) {
-  CLocaleGuard guard;
-  if (!SetDecimalCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma installed";
+  DecimalCommaLocale locale;
+  if (!locale.Active()) GTEST_SKIP() << "no locale with a decimal comma available";
   EXPECT_EQ(FileNumberText(12.5f), " 12.5");
   EXPECT_EQ(FileNumberText(12345678.0f), " 1.234568E+07");
   EXPECT_EQ(NumberText(12.5f, "."), "12.5");
   EXPECT_EQ(NumberText(std::int32_t{1234567}), "1234567");
+  float value = 0.0f;
+  ASSERT_EQ(ReadSingle("12.5", ".", value), NumberReadStatus::Ok);
+  EXPECT_EQ(value, 12.5f);
+  ASSERT_EQ(ReadSingle("12,5", ",", value), NumberReadStatus::Ok);
+  EXPECT_EQ(value, 12.5f);
 }
 
 }  // namespace
