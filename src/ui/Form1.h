@@ -70,6 +70,9 @@ class Form1 {
   bool UpdateRegionHandles();
   // One move of a handle: `offset` is the pointer's distance from it across the edge.
   void DragRegionEdge(RegionEdge edge, int button, float offset);
+  // Offers the defaults in the parameter dialog and waits for it; false when the
+  // program is ending.
+  bool WaitForParameters();
   // Hides the rectangle and converts the region; Stopped when the program is ending.
   digitiser::ConversionStatus ScanRegion(const digitiser::ConversionPlan& plan);
   // The rectangle, its handles and the caption as a conversion leaves them.

@@ -41,22 +41,7 @@ void Form1::OnMnuChangeClick() {
   }
   HideHandles();
 
-  module1_.XStart = 0.0f;
-  module1_.YStart = 0.0f;
-  module1_.XMax = static_cast<float>(RegionWidth);
-  module1_.YMax = static_cast<float>(RegionHeight);
-  module1_.DatSamp = 1;
-  module1_.IntData = true;
-
-  // Reading the width loads the dialog where needed; its own centring is then replaced.
-  const float dialogWidth = form2_.Width();
-  form2_.SetLeft((toolkit_.screen.Width() - dialogWidth) / 2.0f);
-  const float dialogHeight = form2_.Height();
-  form2_.SetTop((toolkit_.screen.Height() - 500.0f - dialogHeight) / 2.0f);
-  form2_.Show();
-  module1_.ParamsDone = false;
-  while (!module1_.ParamsDone && !ending_) toolkit_.events.WaitForEvents();
-  if (ending_) return;
+  if (!WaitForParameters()) return;
 
   const digitiser::Region region{RegionLeft, RegionTop, RegionWidth, RegionHeight};
   const digitiser::PlanOutcome planned = digitiser::PlanConversion(region, module1_);
@@ -83,6 +68,25 @@ void Form1::OnMnuChangeClick() {
   if (!toolkit_.opener.Open(path)) {
     messages.Critical(form1_texts::kNoFileHandler + path, form1_texts::kNoticeTitle);
   }
+}
+
+bool Form1::WaitForParameters() {
+  module1_.XStart = 0.0f;
+  module1_.YStart = 0.0f;
+  module1_.XMax = static_cast<float>(RegionWidth);
+  module1_.YMax = static_cast<float>(RegionHeight);
+  module1_.DatSamp = 1;
+  module1_.IntData = true;
+
+  // Reading the width loads the dialog where needed; its own centring is then replaced.
+  const float dialogWidth = form2_.Width();
+  form2_.SetLeft((toolkit_.screen.Width() - dialogWidth) / 2.0f);
+  const float dialogHeight = form2_.Height();
+  form2_.SetTop((toolkit_.screen.Height() - 500.0f - dialogHeight) / 2.0f);
+  form2_.Show();
+  module1_.ParamsDone = false;
+  while (!module1_.ParamsDone && !ending_) toolkit_.events.WaitForEvents();
+  return !ending_;
 }
 
 digitiser::ConversionStatus Form1::ScanRegion(const digitiser::ConversionPlan& plan) {
