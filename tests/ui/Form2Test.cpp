@@ -127,11 +127,13 @@ TEST_F(Form2Test, TheIntervalIsReadRoundedAndTestedAgainstTheRegionWidth) {
     kit.messages.shown.clear();
     module1.ParamsDone = false;
     module1.XStart = 0;
+    module1.YStart = 0;
     module1.XMax = 137;
     fake::FakeParamDialog& view = Shown();
     Type(ParamBox::DatSamp, c.text);
     Type(ParamBox::XStart, "5");
     Type(ParamBox::XMax, "6");
+    Type(ParamBox::YStart, "1");
     view.events.OnCmdOkClick();
     EXPECT_EQ(module1.DatSamp, c.stored);
     EXPECT_EQ(module1.ParamsDone, c.accepted);
@@ -139,6 +141,7 @@ TEST_F(Form2Test, TheIntervalIsReadRoundedAndTestedAgainstTheRegionWidth) {
     if (c.accepted) {
       EXPECT_TRUE(kit.messages.shown.empty());
       EXPECT_EQ(module1.XStart, 5);
+      EXPECT_EQ(module1.YStart, 1);
     } else {
       ASSERT_EQ(kit.messages.shown.size(), 1u);
       EXPECT_TRUE(kit.messages.shown[0].critical);
@@ -147,6 +150,7 @@ TEST_F(Form2Test, TheIntervalIsReadRoundedAndTestedAgainstTheRegionWidth) {
       // The data values are read only after the interval passed.
       EXPECT_EQ(module1.XStart, 0);
       EXPECT_EQ(module1.XMax, 137);
+      EXPECT_EQ(module1.YStart, 0);
     }
   }
 }
