@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/qt/FormDialog.h"
+
+namespace ui::qt {
+
+// The About box's window: product line, separator, copyright and contact lines
+// and OK, on a fixed inner area. A tool window, so it has no taskbar button.
+class AboutBoxWindow : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit AboutBoxWindow(Reports reports);
+};
+
+}  // namespace ui::qt

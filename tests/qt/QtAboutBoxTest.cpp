@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+#include "ui/qt/QtAboutBox.h"
+#include "ui/qt/QtAboutBoxView.h"
+
+namespace {
+
+class RecordingAboutEvents : public ui::AboutBoxEvents {
+ public:
+  void OnActivate() override { ++activations; }
+  void OnCmdOkClick() override {
+    ++okClicks;
+    if (onOk) onOk();
+  }
+  void OnClosed() override {
+    ++closings;
+    if (onClosed) onClosed();
+  }
+  int activations = 0, okClicks = 0, closings = 0;
+  std::function<void()> onOk, onClosed;
+};
+
+void Settle() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+void PressKey(QWidget& widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &release);
+}
+
+class QtAboutBoxTest : public ::testing::Test {
+ protected:
+  QtAboutBoxTest() : view(factory.Create(events)) {}
+  ~QtAboutBoxTest() override {
+    view.reset();
+    Settle();
+  }
+
+  ui::qt::AboutBoxWindow& Window() const {
+    return static_cast<ui::qt::QtAboutBoxView&>(*view).Window();
+  }
+  template <typename Widget>
+  Widget& Child(const char* name) const {
+    auto* child = Window().findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return *child;
+  }
+  void ShowAndSettle() {
+    view->Show();
+    Settle();
+  }
+
+  RecordingAboutEvents events;
+  ui::qt::QtAboutBoxFactory factory;
+  std::unique_ptr<ui::AboutBoxView> view;
+};
+
+TEST_F(QtAboutBoxTest, WindowIsAFixedToolWindowWithACloseButtonOnly) {
+  ui::qt::AboutBoxWindow& window = Window();
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("关于本软件"));
+  EXPECT_EQ(window.size(), QSize(291, 102));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  // A tool window gets no taskbar button.
+  EXPECT_EQ(window.windowType(), Qt::Tool);
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(QtAboutBoxTest, ControlsStandAtTheirPlaces) {
+  struct Place {
+    const char* name;
+    QRect pixels;
+  };
+  const Place labels[] = {
+      {"Label1", {8, 8, 273, 25}}, {"Label2", {8, 56, 281, 17}}, {"Label3", {8, 80, 225, 25}}};
+  for (const Place& place : labels) {
+    EXPECT_EQ(Child<QLabel>(place.name).geometry(), place.pixels) << place.name;
+  }
+  EXPECT_EQ(Child<QLabel>("Label1").text(), "Vomlix V0.92");
+  EXPECT_FALSE(Child<QLabel>("Label2").text().isEmpty());
+  EXPECT_FALSE(Child<QLabel>("Label3").text().isEmpty());
+  auto& cmdOK = Child<QPushButton>("cmdOK");
+  EXPECT_EQ(cmdOK.geometry(), QRect(240, 64, 44, 31));
+  EXPECT_EQ(cmdOK.text(), QString::fromUtf8("确定"));
+  EXPECT_TRUE(cmdOK.isDefault());
+  EXPECT_EQ(Child<QFrame>("Line1").geometry(), QRect(8, 48, 273, 1));
+}
+
+TEST_F(QtAboutBoxTest, LineIsDrawnOnePixelGreyAcrossTheBox) {
+  ShowAndSettle();
+  const QImage image = Window().grab().toImage();
+  const QRgb grey = qRgb(128, 128, 128);
+  for (int x : {8, 100, 280}) {
+    EXPECT_EQ(image.pixel(x, 48), grey) << x;
+    EXPECT_NE(image.pixel(x, 47), grey) << x;
+    EXPECT_NE(image.pixel(x, 49), grey) << x;
+  }
+  EXPECT_NE(image.pixel(7, 48), grey);
+  EXPECT_NE(image.pixel(281, 48), grey);
+}
+
+TEST_F(QtAboutBoxTest, LabelFontsAskForTheirFamiliesAndFallBackToAnInstalledCjkFont) {
+  struct FontCase {
+    const char* name;
+    const char* family;
+    double points;
+  };
+  const FontCase cases[] = {
+      {"Label1", "华文彩云", 21.75}, {"Label2", "华文细黑", 12}, {"Label3", "华文细黑", 12}};
+  for (const FontCase& c : cases) {
+    const QFont font = Child<QLabel>(c.name).font();
+    EXPECT_EQ(font.families().value(0), QString::fromUtf8(c.family)) << c.name;
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points) << c.name;
+    EXPECT_EQ(font.weight(), QFont::Normal) << c.name;
+    EXPECT_FALSE(font.italic()) << c.name;
+    const QString used = QFontInfo(font).family();
+    EXPECT_TRUE(QFontDatabase::families().contains(used)) << c.name << " " << used.toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(used).contains(QFontDatabase::SimplifiedChinese))
+        << c.name << " " << used.toStdString();
+  }
+}
+
+TEST_F(QtAboutBoxTest, EnterEscAndOkReportOkAndTheViewMayGoInsideTheReport) {
+  using Press = std::function<void(ui::qt::AboutBoxWindow&)>;
+  const Press presses[] = {
+      [](ui::qt::AboutBoxWindow& w) {
+        PressKey(*w.findChild<QPushButton*>("cmdOK"), Qt::Key_Return);
+      },
+      [](ui::qt::AboutBoxWindow& w) {
+        PressKey(*w.findChild<QPushButton*>("cmdOK"), Qt::Key_Escape);
+      },
+      [](ui::qt::AboutBoxWindow& w) { PressKey(w, Qt::Key_Enter); },
+      [](ui::qt::AboutBoxWindow& w) { w.findChild<QPushButton*>("cmdOK")->click(); },
+  };
+  int expected = 0;
+  for (const Press& press : presses) {
+    if (!view) view = factory.Create(events);
+    ShowAndSettle();
+    QPointer<QWidget> window = &Window();
+    events.onOk = [this] { view.reset(); };
+    press(Window());
+    EXPECT_EQ(events.okClicks, ++expected);
+    EXPECT_EQ(view, nullptr);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_FALSE(window->isVisible());
+    Settle();
+    EXPECT_TRUE(window.isNull());
+  }
+  EXPECT_EQ(events.closings, 0);
+}
+
+TEST_F(QtAboutBoxTest, CloseButtonReportsClosedAndTheViewMayGoInsideTheReport) {
+  ShowAndSettle();
+  QPointer<QWidget> window = &Window();
+  events.onClosed = [this] { view.reset(); };
+  window->close();
+  EXPECT_EQ(events.closings, 1);
+  EXPECT_EQ(events.okClicks, 0);
+  EXPECT_EQ(view, nullptr);
+  Settle();
+  EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(QtAboutBoxTest, OkHoldsTheFocus) {
+  ShowAndSettle();
+  EXPECT_EQ(QApplication::focusWidget(), &Child<QPushButton>("cmdOK"));
+}
+
+TEST_F(QtAboutBoxTest, SecondShowKeepsThePlaceAndReportsActivationAgain) {
+  QWidget mainWindow;
+  mainWindow.show();
+  Settle();
+  view->SetLeft(1200.f);
+  view->SetTop(600.f);
+  ShowAndSettle();
+  EXPECT_EQ(events.activations, 1);
+  Window().move(123, 77);  // the user moves it
+  mainWindow.activateWindow();
+  Settle();
+  ShowAndSettle();
+  EXPECT_EQ(events.activations, 2);
+  EXPECT_TRUE(Window().isActiveWindow());
+  EXPECT_EQ(Window().frameGeometry().topLeft(), QPoint(123, 77));
+}
+
+TEST_F(QtAboutBoxTest, KeepOnTopSetsTheHintWithoutAnotherActivation) {
+  ShowAndSettle();
+  events.onOk = nullptr;
+  view->KeepOnTop();
+  view->KeepOnTop();
+  Settle();
+  EXPECT_TRUE(Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(Window().windowType(), Qt::Tool);
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(events.activations, 1);
+}
+
+}  // namespace
