@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n fonts-wqy-microhei)
+  qt6-base-dev qt6-translations-l10n fonts-wqy-microhei locales)
 
 missing=()
 for package in "${packages[@]}"; do
