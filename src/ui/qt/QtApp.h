@@ -1,0 +1,53 @@
+#pragma once
+
+#include "digitiser/ConversionSettings.h"
+#include "ui/Form1.h"
+#include "ui/qt/QtAboutBox.h"
+#include "ui/qt/QtEventPump.h"
+#include "ui/qt/QtFileDialogs.h"
+#include "ui/qt/QtFileOpener.h"
+#include "ui/qt/QtMainWindow.h"
+#include "ui/qt/QtMessageBoxes.h"
+#include "ui/qt/QtParamDialog.h"
+#include "ui/qt/QtPictureFiles.h"
+#include "ui/qt/QtProgram.h"
+#include "ui/qt/QtScreen.h"
+#include "ui/toolkit/Toolkit.h"
+
+namespace ui::qt {
+
+// The program put together: the main window, the Qt services, the shared
+// conversion settings and the main window's logic. Needs a QApplication.
+class QtApp {
+ public:
+  // `opener` replaces the desktop's file handler (tests record what is opened);
+  // it must outlive the QtApp.
+  explicit QtApp(FileOpener* opener = nullptr);
+  QtApp(const QtApp&) = delete;
+  QtApp& operator=(const QtApp&) = delete;
+
+  // Runs the main window's Load, then shows it.
+  void Start();
+
+  QtMainWindow& MainWindow() { return window_; }
+  Form1& Logic() { return form1_; }
+  digitiser::ConversionSettings& Settings() { return module1_; }
+  Toolkit& Services() { return toolkit_; }
+
+ private:
+  QtScreen screen_;
+  QtMessageBoxes messages_;
+  QtFileDialogs fileDialogs_;
+  QtPictureFiles pictures_;
+  QtFileOpener desktopOpener_;
+  QtEventPump events_;
+  QtProgram program_;
+  QtParamDialogFactory paramDialogs_;
+  QtAboutBoxFactory aboutBoxes_;
+  Toolkit toolkit_;
+  digitiser::ConversionSettings module1_;
+  QtMainWindow window_;
+  Form1 form1_;
+};
+
+}  // namespace ui::qt

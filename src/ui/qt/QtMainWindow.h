@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMargins>
+
+#include "ui/qt/QtPictureControl.h"
+#include "ui/toolkit/MainWindowView.h"
+#include "ui/toolkit/WindowView.h"
+
+namespace ui {
+class Form1;
+}
+
+namespace ui::qt {
+
+class QtPictureBox;
+class QtSwatch;
+
+// `Form1`'s window: a fixed single border, the menus, the picture box with its
+// rectangle and handles, and the colour swatch. Geometry in twips, outer size.
+class QtMainWindow : public QMainWindow, public MainWindowView, public WindowView {
+ public:
+  QtMainWindow();
+  ~QtMainWindow() override;
+
+  // The logic that the window's events go to; until then they go nowhere.
+  void Attach(Form1& form);
+
+  WindowView& Window() override { return *this; }
+  PictureBoxView& PicBmp() override;
+  PictureControl& ShpRec() override { return shpRec_; }
+  PictureControl& PicUp() override { return picUp_; }
+  PictureControl& PicDown() override { return picDown_; }
+  PictureControl& PicLeft() override { return picLeft_; }
+  PictureControl& PicRight() override { return picRight_; }
+  SwatchView& ShpColor() override;
+
+  void SetCaption(const std::string& caption) override;
+  float Left() const override;
+  float Top() const override;
+  float Width() const override;
+  float Height() const override;
+  void SetLeft(float twips) override;
+  void SetTop(float twips) override;
+  void SetWidth(float twips) override;
+  void SetHeight(float twips) override;
+
+  QtPictureBox& PictureBox() { return *picBmp_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void WireMouse();
+  QMargins FrameMargins() const;
+
+  Form1* form_ = nullptr;
+  QWidget* client_;
+  QtPictureBox* picBmp_;
+  QtSwatch* shpColor_;
+  QtPictureControl shpRec_;
+  QtPictureControl picUp_;
+  QtPictureControl picDown_;
+  QtPictureControl picLeft_;
+  QtPictureControl picRight_;
+};
+
+}  // namespace ui::qt
