@@ -1,0 +1,257 @@
+// The whole program, offscreen: open a picture, choose the curve's colour,
+// recognise, convert through the parameter dialog, and read the data file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QtModalHelper.h"
+#include "ui/qt/QtApp.h"
+#include "ui/qt/QtPictureArea.h"
+#include "ui/qt/QtPictureBox.h"
+
+namespace {
+
+// The picture: a white ground with one curve whose topmost pixel in column
+// kFirstColumn + k is at row CurveRow(k); rows kTopRow to kBottomRow are used.
+constexpr int kPictureWidth = 120, kPictureHeight = 80;
+constexpr int kFirstColumn = 10, kPoints = 100;
+constexpr int kTopRow = 10, kBottomRow = 70;
+const QRgb kCurveColour = qRgb(200, 30, 40);
+
+int CurveRow(int k) { return kTopRow + (k * 37) % 61; }  // every row 10..70 is met
+
+QString WriteCurvePicture(const QTemporaryDir& folder) {
+  QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int k = 0; k < kPoints; ++k) {
+    // The point, and the polyline's fall towards the next point below it.
+    const int next = k + 1 < kPoints ? CurveRow(k + 1) : CurveRow(k);
+    for (int row = CurveRow(k); row <= std::max(CurveRow(k), next - 1); ++row) {
+      image.setPixel(kFirstColumn + k, row, kCurveColour);
+    }
+  }
+  const QString path = folder.filePath(QStringLiteral("curve.bmp"));
+  EXPECT_TRUE(image.save(path, "BMP"));
+  return path;
+}
+
+class RecordingOpener : public ui::FileOpener {
+ public:
+  bool Open(const std::string& path) override {
+    paths.push_back(path);
+    return true;
+  }
+  std::vector<std::string> paths;
+};
+
+// Runs `act` on the first widget `find` gives, looking again every 10 ms.
+void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
+  QTimer::singleShot(10, [find = std::move(find), act = std::move(act)]() mutable {
+    if (QWidget* widget = find()) {
+      act(*widget);
+    } else {
+      WhenFound(std::move(find), std::move(act));
+    }
+  });
+}
+
+QWidget* ActiveParamDialog() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "Form2" && window->isVisible() && window->isActiveWindow()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+void PressKey(QWidget& widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &release);
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  const Qt::MouseButtons held = type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+// A number as the dialog's boxes take it: the user's decimal separator.
+QString BoxText(double value) {
+  QString text = QString::number(value, 'g', 7);
+  return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+// A number as the data file writes it: a sign position, a point.
+std::string FileText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%g", value < 0 ? "" : " ", value);
+  return text;
+}
+
+std::string DataLine(double x, double y, int commaColumn) {
+  std::string line = FileText(x);
+  line.resize(static_cast<size_t>(commaColumn - 1), ' ');
+  return line + "," + FileText(y) + "\r\n";
+}
+
+struct DialogAnswer {
+  double xStart, xMax, yStart, yMax;
+  bool floatData;
+  int confirmKey;  // pressed in the y end box
+};
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  EndToEndTest() : app(&opener) {
+    QFile::remove(DataFilePath());
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      ADD_FAILURE() << "the program waited for an answer that did not come";
+      timedOut = true;
+      while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      if (QWidget* dialog = ActiveParamDialog()) dialog->close();
+    });
+    watchdog.start(30000);
+    app.Start();
+    QApplication::processEvents();
+  }
+  ~EndToEndTest() override { watchdog.stop(); }
+
+  static QString DataFilePath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vmlx.txt");
+  }
+
+  QAction& Menu(const char* name) {
+    auto* action = app.MainWindow().findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return *action;
+  }
+
+  void OpenPicture(const QString& path) {
+    qt_test::AnswerNextModal([path](QWidget& modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(&modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+      qt_test::AnswerNextModal([](QWidget& box) {
+        auto* message = qobject_cast<QMessageBox*>(&box);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->windowTitle(), QString::fromUtf8("图像大小"));
+        message->button(QMessageBox::Ok)->click();
+      });
+    });
+    Menu("mnuOpen").trigger();
+  }
+
+  void ChooseCurveColour() {
+    QWidget& area = app.MainWindow().PictureBox().Area();
+    const QPoint onCurve(kFirstColumn, CurveRow(0));
+    SendMouse(area, QEvent::MouseMove, onCurve, Qt::NoButton);
+    SendMouse(area, QEvent::MouseButtonPress, onCurve, Qt::LeftButton);
+    SendMouse(area, QEvent::MouseButtonRelease, onCurve, Qt::LeftButton);
+    SendMouse(area, QEvent::MouseButtonDblClick, onCurve, Qt::LeftButton);
+    SendMouse(area, QEvent::MouseButtonRelease, onCurve, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+
+  // Converts, filling the dialog with `answer`; the completion message is answered.
+  void Convert(const DialogAnswer& answer) {
+    WhenFound(ActiveParamDialog, [this, answer](QWidget& dialog) {
+      const std::pair<const char*, double> boxes[] = {{"txtXStart", answer.xStart},
+                                                      {"txtXMax", answer.xMax},
+                                                      {"txtYStart", answer.yStart},
+                                                      {"txtYMax", answer.yMax}};
+      for (const auto& [name, value] : boxes) {
+        dialog.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(BoxText(value));
+      }
+      if (answer.floatData) dialog.findChild<QRadioButton*>(QStringLiteral("optFloat"))->click();
+      qt_test::AnswerNextModal([this](QWidget& box) {
+        auto* message = qobject_cast<QMessageBox*>(&box);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), QString::fromUtf8("转换完成！"));
+        dialogHiddenAtEnd = !dialogWindow->isVisible();
+        message->button(QMessageBox::Ok)->click();
+      });
+      dialogWindow = &dialog;
+      auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("txtYMax"));
+      box->setFocus();
+      PressKey(*box, answer.confirmKey);
+    });
+    Menu("mnuChange").trigger();
+  }
+
+  std::string DataFileText() const {
+    QFile file(DataFilePath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+  }
+
+  void RunToDataFile(const DialogAnswer& answer) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    OpenPicture(WriteCurvePicture(folder));
+    ChooseCurveColour();
+    Menu("mnuScan").trigger();
+    Convert(answer);
+  }
+
+  RecordingOpener opener;
+  ui::qt::QtApp app;
+  QTimer watchdog;
+  bool timedOut = false;
+  QWidget* dialogWindow = nullptr;
+  bool dialogHiddenAtEnd = false;
+};
+
+TEST_F(EndToEndTest, EnterInTheDialogWritesTheCurvesDataInIntegers) {
+  // The region is the curve's extent: columns 10..109, rows 10..70; these edge
+  // values give back x = k - 50 and y = 160 - (k * 37) % 61.
+  RunToDataFile({-50, 49, 100, 160, false, Qt::Key_Return});
+  ASSERT_FALSE(timedOut);
+
+  std::string expected;
+  for (int k = 0; k < kPoints; ++k) {
+    expected += DataLine(k - 50, 100 + (kBottomRow - CurveRow(k)), 4);  // " 49" is 3 wide
+  }
+  EXPECT_EQ(DataFileText(), expected);
+  EXPECT_EQ(opener.paths, std::vector<std::string>{DataFilePath().toStdString()});
+  EXPECT_TRUE(dialogHiddenAtEnd);
+  EXPECT_EQ(app.MainWindow().windowTitle(), "Vomlix V0.92");
+}
+
+TEST_F(EndToEndTest, EscInTheDialogConfirmsTooAndWritesFloatingPointData) {
+  // Half a data unit per pixel: x = 10 + k / 2, y = 50 + (70 - row) / 2.
+  RunToDataFile({10, 59.5, 50, 80, true, Qt::Key_Escape});
+  ASSERT_FALSE(timedOut);
+
+  std::string expected;
+  for (int k = 0; k < kPoints; ++k) {
+    expected += DataLine(10 + k / 2.0, 50 + (kBottomRow - CurveRow(k)) / 2.0, 12);  // " 59.5" + 6
+  }
+  EXPECT_EQ(DataFileText(), expected);
+  EXPECT_EQ(opener.paths, std::vector<std::string>{DataFilePath().toStdString()});
+  EXPECT_TRUE(dialogHiddenAtEnd);
+}
+
+}  // namespace
