@@ -159,15 +159,25 @@ void QtMainWindow::SetLeft(float twips) { move(TwipsToPixels(twips), pos().y());
 void QtMainWindow::SetTop(float twips) { move(pos().x(), TwipsToPixels(twips)); }
 
 void QtMainWindow::SetWidth(float twips) {
-  const QMargins frame = FrameMargins();
-  const int outer = TwipsToPixels(twips);
-  setFixedSize(std::max(0, outer - frame.left() - frame.right()), height());
+  outerPixels_.setWidth(TwipsToPixels(twips));
+  ApplyOuterSize();
 }
 
 void QtMainWindow::SetHeight(float twips) {
+  outerPixels_.setHeight(TwipsToPixels(twips));
+  ApplyOuterSize();
+}
+
+void QtMainWindow::ApplyOuterSize() {
   const QMargins frame = FrameMargins();
-  const int outer = TwipsToPixels(twips);
-  setFixedSize(width(), std::max(0, outer - frame.top() - frame.bottom()));
+  QSize client = size();
+  if (outerPixels_.width() >= 0) {
+    client.setWidth(std::max(0, outerPixels_.width() - frame.left() - frame.right()));
+  }
+  if (outerPixels_.height() >= 0) {
+    client.setHeight(std::max(0, outerPixels_.height() - frame.top() - frame.bottom()));
+  }
+  if (client != size() || minimumSize() != maximumSize()) setFixedSize(client);
 }
 
 QMargins QtMainWindow::FrameMargins() const {
@@ -175,6 +185,13 @@ QMargins QtMainWindow::FrameMargins() const {
   const QRect inner = geometry();
   return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                   frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+bool QtMainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // The frame may have come or changed: keep the outer size that was asked for.
+  if (event->type() == QEvent::Show || event->type() == QEvent::Move) ApplyOuterSize();
+  return handled;
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {

@@ -49,13 +49,19 @@ class QtMainWindow : public QMainWindow, public MainWindowView, public WindowVie
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void BuildMenus();
   void WireMouse();
   QMargins FrameMargins() const;
+  // Sizes the client so that the frame has the outer size last asked for.
+  void ApplyOuterSize();
 
   Form1* form_ = nullptr;
+  // The outer size in pixels last asked for (-1: not asked), kept because the
+  // frame's margins are known only once the window is shown.
+  QSize outerPixels_{-1, -1};
   QWidget* client_;
   QtPictureBox* picBmp_;
   QtSwatch* shpColor_;
