@@ -13,8 +13,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -71,6 +73,14 @@ void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget&)> act
       WhenFound(std::move(find), std::move(act));
     }
   });
+}
+
+std::vector<QWidget*> ShownWindowsNamed(const char* name) {
+  std::vector<QWidget*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String(name) && window->isVisible()) shown.push_back(window);
+  }
+  return shown;
 }
 
 QWidget* ActiveParamDialog() {
@@ -252,6 +262,44 @@ TEST_F(EndToEndTest, EscInTheDialogConfirmsTooAndWritesFloatingPointData) {
   EXPECT_EQ(DataFileText(), expected);
   EXPECT_EQ(opener.paths, std::vector<std::string>{DataFilePath().toStdString()});
   EXPECT_TRUE(dialogHiddenAtEnd);
+}
+
+TEST_F(EndToEndTest, AboutOpensOneBoxCentredAndOnTopThatEnterCloses) {
+  Menu("mnuAbout").trigger();
+  QApplication::processEvents();
+  Menu("mnuAbout").trigger();
+  QApplication::processEvents();
+  const std::vector<QWidget*> boxes = ShownWindowsNamed("Form3");
+  ASSERT_EQ(boxes.size(), 1u);
+  QWidget& box = *boxes.front();
+  EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  const QRect frame = box.frameGeometry();
+  EXPECT_NEAR(frame.center().x(), box.screen()->geometry().center().x(), 1);
+  EXPECT_NEAR(frame.center().y(), box.screen()->geometry().center().y(), 1);
+
+  QPointer<QWidget> window = &box;
+  PressKey(*box.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::Key_Return);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(ShownWindowsNamed("Form3").empty());
+
+  Menu("mnuAbout").trigger();
+  EXPECT_EQ(ShownWindowsNamed("Form3").size(), 1u);
+}
+
+TEST_F(EndToEndTest, ClosingTheMainWindowWhileTheDialogWaitsTakesTheDialogAway) {
+  ChooseCurveColour();  // on the title card: the whole picture becomes the region
+  bool dialogWasShown = false;
+  WhenFound(ActiveParamDialog, [this, &dialogWasShown](QWidget&) {
+    dialogWasShown = true;
+    app.MainWindow().close();
+  });
+  Menu("mnuChange").trigger();
+  ASSERT_FALSE(timedOut);
+  EXPECT_TRUE(dialogWasShown);
+  EXPECT_TRUE(ShownWindowsNamed("Form2").empty());
+  EXPECT_FALSE(QFile::exists(DataFilePath()));
+  EXPECT_TRUE(opener.paths.empty());
 }
 
 }  // namespace
