@@ -302,4 +302,66 @@ TEST_F(EndToEndTest, ClosingTheMainWindowWhileTheDialogWaitsTakesTheDialogAway) 
   EXPECT_TRUE(opener.paths.empty());
 }
 
+// Answers the completion message, then presses Enter in the dialog's first box.
+void ConfirmAndAnswerCompletion(QWidget& dialog) {
+  qt_test::AnswerNextModal([](QWidget& box) {
+    if (auto* message = qobject_cast<QMessageBox*>(&box)) message->button(QMessageBox::Ok)->click();
+  });
+  PressKey(*dialog.findChild<QLineEdit*>(QStringLiteral("txtXStart")), Qt::Key_Return);
+}
+
+TEST_F(EndToEndTest, ComingBackFromTheMainWindowShowsTheSettingsAgain) {
+  ChooseCurveColour();
+  QString textAfterReturn;
+  WhenFound(ActiveParamDialog, [this, &textAfterReturn](QWidget& dialog) {
+    auto* xMax = dialog.findChild<QLineEdit*>(QStringLiteral("txtXMax"));
+    xMax->setText(QStringLiteral("77"));
+    app.MainWindow().activateWindow();
+    QApplication::processEvents();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    textAfterReturn = xMax->text();
+    ConfirmAndAnswerCompletion(dialog);
+  });
+  Menu("mnuChange").trigger();
+  ASSERT_FALSE(timedOut);
+  // The whole title card is the region: its width is the default x end.
+  EXPECT_EQ(textAfterReturn, QString::number(app.Logic().RegionWidth));
+}
+
+TEST_F(EndToEndTest, ARefusedIntervalKeepsWhatWasTypedAfterItsMessageCloses) {
+  ChooseCurveColour();
+  QString message, xMaxAfterMessage;
+  bool shownAfterMessage = false;
+  WhenFound(ActiveParamDialog, [&](QWidget& dialog) {
+    auto* xMax = dialog.findChild<QLineEdit*>(QStringLiteral("txtXMax"));
+    auto* interval = dialog.findChild<QLineEdit*>(QStringLiteral("txtDatSamp"));
+    xMax->setText(QStringLiteral("77"));
+    interval->setText(QStringLiteral("100000"));
+    qt_test::AnswerNextModal([&message](QWidget& box) {
+      auto* critical = qobject_cast<QMessageBox*>(&box);
+      ASSERT_NE(critical, nullptr);
+      message = critical->text();
+      EXPECT_EQ(critical->windowTitle(), QString::fromUtf8("提示信息"));
+      EXPECT_EQ(critical->icon(), QMessageBox::Critical);
+      critical->button(QMessageBox::Ok)->click();
+    });
+    PressKey(*interval, Qt::Key_Return);
+    // The window system gives the focus back to the dialog (offscreen needs a push).
+    dialog.activateWindow();
+    QApplication::processEvents();
+    shownAfterMessage = dialog.isVisible();
+    xMaxAfterMessage = xMax->text();
+    interval->setText(QStringLiteral("1"));
+    ConfirmAndAnswerCompletion(dialog);
+  });
+  Menu("mnuChange").trigger();
+  ASSERT_FALSE(timedOut);
+  EXPECT_EQ(message, QString::fromUtf8("采样间隔不能大于区域长度"));
+  EXPECT_TRUE(shownAfterMessage);
+  EXPECT_EQ(xMaxAfterMessage, "77");
+  EXPECT_FLOAT_EQ(app.Settings().XMax, 77.f);
+  EXPECT_EQ(opener.paths.size(), 1u);
+}
+
 }  // namespace
