@@ -33,7 +33,7 @@ struct MenuItem {
   const char* name;
   const char* caption;
   QKeyCombination shortcut;
-  void (Form1::*click)();
+  void (*click)(Form1&);
 };
 
 struct Menu {
@@ -46,19 +46,19 @@ std::vector<Menu> MainMenus() {
   return {
       {"mnuFile",
        "文件",
-       {{"mnuOpen", "打开", Qt::CTRL | Qt::Key_O, &Form1::OnMnuOpenClick},
-        {"mmuPase", "粘贴", Qt::CTRL | Qt::Key_P, &Form1::OnMmuPaseClick},
-        {"mmuSave", "保存", Qt::CTRL | Qt::Key_S, &Form1::OnMmuSaveClick},
+       {{"mnuOpen", "打开", Qt::CTRL | Qt::Key_O, [](Form1& form) { form.OnMnuOpenClick(); }},
+        {"mmuPase", "粘贴", Qt::CTRL | Qt::Key_P, [](Form1& form) { form.OnMmuPaseClick(); }},
+        {"mmuSave", "保存", Qt::CTRL | Qt::Key_S, [](Form1& form) { form.OnMmuSaveClick(); }},
         {"mnu_", nullptr, {}, nullptr},
-        {"mnuExit", "退出", Qt::CTRL | Qt::Key_E, &Form1::OnMnuExitClick}}},
+        {"mnuExit", "退出", Qt::CTRL | Qt::Key_E, [](Form1& form) { form.OnMnuExitClick(); }}}},
       {"mnuOpea",
        "操作",
-       {{"mnuScan", "识别", Qt::CTRL | Qt::Key_R, &Form1::OnMnuScanClick},
-        {"mnuChange", "转换", Qt::CTRL | Qt::Key_T, &Form1::OnMnuChangeClick}}},
+       {{"mnuScan", "识别", Qt::CTRL | Qt::Key_R, [](Form1& form) { form.OnMnuScanClick(); }},
+        {"mnuChange", "转换", Qt::CTRL | Qt::Key_T, [](Form1& form) { form.OnMnuChangeClick(); }}}},
       {"mnuH",
        "帮助",
-       {{"mnuAbout", "关于", Qt::CTRL | Qt::Key_A, &Form1::OnMnuAboutClick},
-        {"mnuHelp", "帮助", Qt::CTRL | Qt::Key_H, &Form1::OnMnuHelpClick}}},
+       {{"mnuAbout", "关于", Qt::CTRL | Qt::Key_A, [](Form1& form) { form.OnMnuAboutClick(); }},
+        {"mnuHelp", "帮助", Qt::CTRL | Qt::Key_H, [](Form1& form) { form.OnMnuHelpClick(); }}}},
   };
 }
 
@@ -110,9 +110,8 @@ void QtMainWindow::BuildMenus() {
       action->setObjectName(QString::fromLatin1(item.name));
       if (item.click == nullptr) continue;
       action->setShortcut(QKeySequence(item.shortcut));
-      const auto click = item.click;
-      connect(action, &QAction::triggered, this, [this, click] {
-        if (form_ != nullptr) (form_->*click)();
+      connect(action, &QAction::triggered, this, [this, click = item.click](bool) {
+        if (form_ != nullptr) click(*form_);
       });
     }
   }
