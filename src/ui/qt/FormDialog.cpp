@@ -15,6 +15,16 @@ FormDialog::FormDialog(Reports reports) : QDialog(nullptr), reports_(std::move(r
 
 void FormDialog::Detach() { reports_ = Reports{}; }
 
+void FormDialog::Dispose() {
+  Detach();
+  hide();
+  if (Reporting()) {
+    deleteLater();
+  } else {
+    delete this;
+  }
+}
+
 void FormDialog::ShowActive() {
   show();
   raise();

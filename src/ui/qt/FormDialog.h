@@ -30,6 +30,10 @@ class FormDialog : public QDialog {
   void Detach();
   bool Reporting() const { return reporting_ > 0; }
 
+  // Hides it at once and deletes it: later, when it is inside one of its own
+  // reports, at once otherwise.
+  void Dispose();
+
   // Shows it without blocking, in front, as the active window; reports the
   // activation once, at once, whether or not the window system activates it.
   void ShowActive();

@@ -10,14 +10,7 @@ QtAboutBoxView::QtAboutBoxView(AboutBoxEvents& events)
                                   [&events] { events.OnClosed(); }})) {}
 
 QtAboutBoxView::~QtAboutBoxView() {
-  if (window_.isNull()) return;
-  window_->Detach();
-  window_->hide();
-  if (window_->Reporting()) {
-    window_->deleteLater();
-  } else {
-    delete window_.data();
-  }
+  if (!window_.isNull()) window_->Dispose();
 }
 
 float QtAboutBoxView::Left() const { return OuterLeft(*window_); }

@@ -13,14 +13,7 @@ QtParamDialogView::QtParamDialogView(ParamDialogEvents& events)
                                      [&events] { events.OnUnload(); }})) {}
 
 QtParamDialogView::~QtParamDialogView() {
-  if (window_.isNull()) return;
-  window_->Detach();
-  window_->hide();
-  if (window_->Reporting()) {
-    window_->deleteLater();
-  } else {
-    delete window_.data();
-  }
+  if (!window_.isNull()) window_->Dispose();
 }
 
 std::string QtParamDialogView::Text(ParamBox box) const {
