@@ -1,0 +1,247 @@
+// The main window's own commands through the real window, offscreen: pictures
+// opened, refused and saved, a colour chosen with the mouse, a handle dragged.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <string>
+
+#include "QtModalHelper.h"
+#include "ui/qt/QtApp.h"
+#include "ui/qt/QtPictureArea.h"
+#include "ui/qt/QtPictureBox.h"
+#include "ui/qt/QtResources.h"
+
+namespace {
+
+struct Shown {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+// A white GIF (Qt reads GIF but cannot write it). Its LZW codes stay 3 bits wide
+// because a clear code follows every two pixels.
+QByteArray WhiteGif(int width, int height) {
+  QByteArray gif("GIF89a");
+  const auto word = [&gif](int value) {
+    gif.append(static_cast<char>(value & 0xFF)).append(static_cast<char>(value >> 8));
+  };
+  word(width);
+  word(height);
+  gif.append(QByteArray::fromHex("800000ffffff000000"));  // a palette: white, black
+  gif.append(QByteArray::fromHex("2c00000000"));          // the image at 0, 0
+  word(width);
+  word(height);
+  gif.append(QByteArray::fromHex("0002"));  // no own palette; LZW minimum code size 2
+
+  constexpr unsigned kClear = 4, kEnd = 5, kWhite = 0;
+  QByteArray codes;
+  unsigned bits = 0, count = 0;
+  const auto put = [&](unsigned code) {
+    bits |= code << count;
+    for (count += 3; count >= 8; count -= 8, bits >>= 8) codes.append(static_cast<char>(bits));
+  };
+  for (int pixel = 0; pixel < width * height; ++pixel) {
+    if (pixel % 2 == 0) put(kClear);
+    put(kWhite);
+  }
+  put(kEnd);
+  if (count > 0) codes.append(static_cast<char>(bits));
+  for (int at = 0; at < codes.size(); at += 255) {
+    const QByteArray block = codes.mid(at, 255);
+    gif.append(static_cast<char>(block.size())).append(block);
+  }
+  return gif.append('\0').append(';');
+}
+
+class MainWindowCommandsTest : public ::testing::Test {
+ protected:
+  MainWindowCommandsTest() {
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+      ADD_FAILURE() << "a modal window was left open";
+      while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    watchdog.start(30000);
+    app.Start();
+    QApplication::processEvents();
+  }
+  ~MainWindowCommandsTest() override { watchdog.stop(); }
+
+  QAction& Menu(const char* name) {
+    auto* action = app.MainWindow().findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return *action;
+  }
+
+  // Answers the file dialog with `path`, then records and closes the message box
+  // that follows (the picture's size, or why it was refused).
+  Shown RunFileCommand(const char* menu, const QString& path) {
+    Shown shown;
+    qt_test::AnswerNextModal([path, &shown](QWidget& modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(&modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+      qt_test::AnswerNextModal([&shown](QWidget& box) {
+        auto* message = qobject_cast<QMessageBox*>(&box);
+        ASSERT_NE(message, nullptr);
+        shown = {message->windowTitle(), message->text(), message->icon()};
+        message->button(QMessageBox::Ok)->click();
+      });
+    });
+    Menu(menu).trigger();
+    QApplication::processEvents();
+    return shown;
+  }
+
+  QString SavedPicture(const QImage& image, const char* name, const char* format) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(image.save(path, format)) << name;
+    return path;
+  }
+
+  QString Written(const char* name, const QByteArray& bytes) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  QWidget& PictureArea() { return app.MainWindow().PictureBox().Area(); }
+
+  ui::qt::QtApp app;
+  QTemporaryDir folder;
+  QTimer watchdog;
+};
+
+TEST_F(MainWindowCommandsTest, OpensBmpJpegAndGifAndFitsTheWindowToEach) {
+  const struct {
+    const char* name;
+    const char* format;
+    int width, height;
+  } pictures[] = {{"a.bmp", "BMP", 300, 200}, {"b.jpg", "JPG", 150, 260}, {"c.gif", "GIF", 40, 30}};
+  for (const auto& picture : pictures) {
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QString path = QByteArray(picture.format) == "GIF"
+                             ? Written(picture.name, WhiteGif(picture.width, picture.height))
+                             : SavedPicture(image, picture.name, picture.format);
+    const Shown shown = RunFileCommand("mnuOpen", path);
+    EXPECT_EQ(shown.title, QString::fromUtf8("图像大小")) << picture.name;
+    EXPECT_EQ(shown.text, QString::fromUtf8("长：%1 宽：%2").arg(picture.width).arg(picture.height))
+        << picture.name;
+    ui::PictureBoxView& box = app.MainWindow().PicBmp();
+    EXPECT_EQ(box.InnerWidth(), picture.width) << picture.name;
+    EXPECT_EQ(box.InnerHeight(), picture.height) << picture.name;
+    // The window is laid out around the box: left 120 + box + swatch 135 + 300.
+    EXPECT_NEAR(app.MainWindow().Width(), 120 + box.Width() + 135 + 300, 15) << picture.name;
+    EXPECT_NEAR(app.MainWindow().Height(), 120 + box.Height() + 900, 15) << picture.name;
+  }
+}
+
+TEST_F(MainWindowCommandsTest, ACorruptFileIsRefusedAndThePictureStays) {
+  const QString path = folder.filePath(QStringLiteral("broken.bmp"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("BM this is no bitmap at all");
+  file.close();
+  const float width = app.MainWindow().Width(), height = app.MainWindow().Height();
+
+  const Shown shown = RunFileCommand("mnuOpen", path);
+
+  EXPECT_EQ(shown.title, QString::fromUtf8("提示信息"));
+  EXPECT_EQ(shown.icon, QMessageBox::Critical);
+  EXPECT_TRUE(shown.text.contains(path)) << shown.text.toStdString();
+  EXPECT_EQ(app.MainWindow().PicBmp().GetPicture()->Width(), 479);
+  EXPECT_EQ(app.MainWindow().PicBmp().InnerHeight(), 325);
+  EXPECT_EQ(app.MainWindow().Width(), width);
+  EXPECT_EQ(app.MainWindow().Height(), height);
+}
+
+TEST_F(MainWindowCommandsTest, SaveWritesTheTitleCardAsItIs) {
+  const QString path = folder.filePath(QStringLiteral("card"));  // no suffix: kept as typed
+  qt_test::AnswerNextModal([path](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  Menu("mmuSave").trigger();
+  QApplication::processEvents();
+
+  const QImage saved(path, "BMP");
+  const QImage card(QString::fromLatin1(ui::qt::kTitleCardResource));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.size(), QSize(479, 325));
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+            card.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(MainWindowCommandsTest, ADoubleClickOverAKnownPixelChoosesItsColour) {
+  QImage image(50, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setPixel(12, 7, qRgb(10, 200, 30));
+  RunFileCommand("mnuOpen", SavedPicture(image, "dot.bmp", "BMP"));
+
+  QWidget& area = PictureArea();
+  SendMouse(area, QEvent::MouseMove, {12, 7}, Qt::NoButton, Qt::NoButton);
+  SendMouse(area, QEvent::MouseButtonPress, {12, 7}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(area, QEvent::MouseButtonRelease, {12, 7}, Qt::LeftButton, Qt::NoButton);
+  SendMouse(area, QEvent::MouseButtonDblClick, {12, 7}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(area, QEvent::MouseButtonRelease, {12, 7}, Qt::LeftButton, Qt::NoButton);
+
+  const digitiser::ColourValue green = 10 | (200 << 8) | (30 << 16);  // red in the lowest byte
+  EXPECT_EQ(app.Logic().CurveColor, green);
+  EXPECT_EQ(app.MainWindow().ShpColor().FillColour(), green);
+  EXPECT_TRUE(app.Logic().ColorChosen);
+  EXPECT_EQ(app.MainWindow().windowTitle(), QString::fromUtf8("默认区域长：50 宽：40"));
+}
+
+TEST_F(MainWindowCommandsTest, DraggingTheBottomHandleMovesTheBottomEdge) {
+  QImage image(80, 70, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setPixel(20, 30, qRgb(0, 0, 255));
+  image.setPixel(60, 50, qRgb(0, 0, 255));
+  RunFileCommand("mnuOpen", SavedPicture(image, "two.bmp", "BMP"));
+  QWidget& area = PictureArea();
+  SendMouse(area, QEvent::MouseMove, {20, 30}, Qt::NoButton, Qt::NoButton);
+  SendMouse(area, QEvent::MouseButtonDblClick, {20, 30}, Qt::LeftButton, Qt::LeftButton);
+  Menu("mnuScan").trigger();
+  ASSERT_EQ(app.Logic().RegionHeight, 20);
+
+  auto* handle = app.MainWindow().findChild<QWidget*>(QStringLiteral("picDown"));
+  ASSERT_NE(handle, nullptr);
+  ASSERT_TRUE(handle->isVisible());
+  SendMouse(*handle, QEvent::MouseButtonPress, {5, 0}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(*handle, QEvent::MouseMove, {5, 7}, Qt::NoButton, Qt::LeftButton);
+  SendMouse(*handle, QEvent::MouseButtonRelease, {5, 7}, Qt::LeftButton, Qt::NoButton);
+
+  EXPECT_EQ(app.Logic().RegionTop, 30);
+  EXPECT_EQ(app.Logic().RegionHeight, 27);
+  EXPECT_EQ(app.MainWindow().windowTitle(), QString::fromUtf8("曲线区域长：40 宽：27"));
+  // The rectangle's bottom border is now read on row 57.
+  const digitiser::PixelReader& pixels = app.MainWindow().PicBmp().Pixels();
+  EXPECT_NE(pixels.PixelAt(20, 57), 0x00FFFFFFu);
+  EXPECT_EQ(pixels.PixelAt(21, 58), 0x00FFFFFFu);
+}
+
+}  // namespace
