@@ -20,6 +20,8 @@ constexpr std::int32_t kWidth = 4000;
 constexpr std::int32_t kHeight = 3000;
 constexpr ColourValue kPaper = 0x00FFFFFFu;
 constexpr ColourValue kCurve = 0x000000FFu;
+// A colour the picture does not hold: every pixel of the area is read.
+constexpr ColourValue kAbsent = 0x00123456u;
 
 class BufferPicture : public digitiser::PixelReader {
  public:
@@ -37,6 +39,8 @@ class BufferPicture : public digitiser::PixelReader {
     return pixels_[std::size_t(row) * kWidth + column];
   }
 
+  const std::vector<ColourValue>& Buffer() const { return pixels_; }
+
  private:
   std::vector<ColourValue> pixels_;
 };
@@ -52,15 +56,34 @@ const BufferPicture& Picture() {
   return picture;
 }
 
+// The floor under both scans: every pixel read straight from the buffer, row by row.
+void ReadTheBufferRowByRow(benchmark::State& state) {
+  const std::vector<ColourValue>& pixels = Picture().Buffer();
+  for (auto _ : state) {
+    std::size_t matches = 0;
+    for (std::int32_t r = 0; r < kHeight; ++r) {
+      const ColourValue* row = pixels.data() + std::size_t(r) * kWidth;
+      for (std::int32_t c = 0; c < kWidth; ++c) matches += row[c] == kAbsent;
+    }
+    benchmark::DoNotOptimize(matches);
+  }
+}
+BENCHMARK(ReadTheBufferRowByRow)->Unit(benchmark::kMillisecond);
+
+// Arg: 1 with the curve's colour, 0 with a colour that is nowhere (the worst case).
 void RecogniseCurveOnALargePicture(benchmark::State& state) {
-  const ColourValue colour = kCurve;
+  const ColourValue colour = state.range(0) != 0 ? kCurve : kAbsent;
   QuietObserver observer;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         digitiser::RecogniseCurve(Picture(), kWidth, kHeight, colour, observer));
   }
 }
-BENCHMARK(RecogniseCurveOnALargePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecogniseCurveOnALargePicture)
+    ->ArgName("CurveShown")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 void ConvertTheWholeLargePicture(benchmark::State& state) {
   std::string folder = (std::filesystem::temp_directory_path() / "vomlix-bench-XXXXXX").string();
@@ -75,7 +98,7 @@ void ConvertTheWholeLargePicture(benchmark::State& state) {
   settings.DatSamp = static_cast<std::int32_t>(state.range(0));
   settings.IntData = state.range(1) != 0;
   const digitiser::PlanOutcome outcome = digitiser::PlanConversion(region, settings);
-  const ColourValue colour = kCurve;
+  const ColourValue colour = state.range(2) != 0 ? kCurve : kAbsent;
   bool columnHit = false;
   digitiser::DataFileWriter writer(digitiser::DataFilePath(folder));
   QuietObserver observer;
@@ -87,10 +110,11 @@ void ConvertTheWholeLargePicture(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(ConvertTheWholeLargePicture)
-    ->ArgNames({"DatSamp", "IntData"})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->Args({10, 1})
+    ->ArgNames({"DatSamp", "IntData", "CurveShown"})
+    ->Args({1, 1, 1})
+    ->Args({1, 0, 1})
+    ->Args({10, 1, 1})
+    ->Args({1, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
