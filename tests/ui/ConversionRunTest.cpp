@@ -229,6 +229,21 @@ TEST_F(ConversionRun, ARegionWithoutWidthOrHeightIsRefusedAndWritesNoFile) {
   }
 }
 
+TEST_F(ConversionRun, AnIntervalOfZeroIsRefusedInTheDialogsWords) {
+  // Only a fault could bring 0 past the dialog; the run still must not divide by it.
+  WhileWaiting([this](int) {
+    module1.DatSamp = 0;
+    form->ParamDialog().Close();
+  });
+  form->OnMnuChangeClick();
+  ASSERT_EQ(kit.messages.shown.size(), 1u);
+  EXPECT_TRUE(kit.messages.shown[0].critical);
+  EXPECT_EQ(kit.messages.shown[0].text, "采样间隔不能为零");
+  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+  EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
+  EXPECT_TRUE(HandlesShown());
+}
+
 TEST_F(ConversionRun, SettingsBeyondTheFloatRangeAreRefused) {
   // A data range of 6E+38 over one column: the scale factor leaves the float range.
   ReadyRegion(10, 20, 1, 2);
