@@ -68,6 +68,10 @@ class Form1 {
   void FitWindowToPicture();
   // False when a step failed; what was set before it stays.
   bool UpdateRegionHandles();
+  // shpRec's top, left, width and height from the region fields, in this order.
+  void PlaceRectangleOnRegion();
+  // The caption: `label`, shpRec's width, " 宽：" and its height, as they now stand.
+  void ShowRectangleSize(const char* label);
   // One move of a handle: `offset` is the pointer's distance from it across the edge.
   void DragRegionEdge(RegionEdge edge, int button, float offset);
   // Offers the defaults in the parameter dialog and waits for it; false when the

@@ -1,4 +1,3 @@
-#include "digitiser/NumberText.h"
 #include "digitiser/Rounding.h"
 #include "ui/Form1.h"
 #include "ui/Form1Texts.h"
@@ -27,20 +26,11 @@ void Form1::OnPicBmpDblClick() {
   RegionWidth = WholePixels(picBmp.InnerWidth());
   RegionHeight = WholePixels(picBmp.InnerHeight());
 
-  PictureControl& shpRec = view_.ShpRec();
-  shpRec.SetTop(static_cast<float>(RegionTop));
-  shpRec.SetLeft(static_cast<float>(RegionLeft));
-  shpRec.SetWidth(static_cast<float>(RegionWidth));
-  shpRec.SetHeight(static_cast<float>(RegionHeight));
-  shpRec.SetVisible(true);
+  PlaceRectangleOnRegion();
+  view_.ShpRec().SetVisible(true);
   RegionReady = true;
   picBmp.Repaint();
-
-  const std::string separator = toolkit_.program.DecimalSeparator();
-  const std::string width = digitiser::NumberText(shpRec.Width(), separator);
-  const std::string height = digitiser::NumberText(shpRec.Height(), separator);
-  view_.Window().SetCaption(form1_texts::kDefaultRegionLength + width +
-                            form1_texts::kRegionHeightLabel + height);
+  ShowRectangleSize(form1_texts::kDefaultRegionLength);
 }
 
 void Form1::OnPicBmpMouseDown(int button, int, float, float) {

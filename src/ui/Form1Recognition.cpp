@@ -1,10 +1,10 @@
 #include <cstdint>
 
 #include "digitiser/Recognition.h"
-#include "digitiser/Rounding.h"
 #include "ui/Form1.h"
 #include "ui/Form1Texts.h"
 #include "ui/ScanProgress.h"
+#include "ui/WholePixels.h"
 
 namespace ui {
 
@@ -21,9 +21,8 @@ void Form1::OnMnuScanClick() {
 
   PictureBoxView& picBmp = view_.PicBmp();
   const digitiser::PixelReader& pixels = picBmp.Pixels();
-  // The inner size is in whole pixels, so it always rounds.
-  const std::int32_t width = digitiser::RoundToInt32(picBmp.InnerWidth()).value_or(0);
-  const std::int32_t height = digitiser::RoundToInt32(picBmp.InnerHeight()).value_or(0);
+  const std::int32_t width = WholePixels(picBmp.InnerWidth());
+  const std::int32_t height = WholePixels(picBmp.InnerHeight());
 
   // Repainted without the overlays before the first pixel is read.
   shpRec.SetVisible(false);
@@ -53,10 +52,7 @@ void Form1::OnMnuScanClick() {
   RegionTop = outcome.region.top;
   RegionLeft = outcome.region.left;
   RegionHeight = outcome.region.height;
-  shpRec.SetTop(static_cast<float>(RegionTop));
-  shpRec.SetLeft(static_cast<float>(RegionLeft));
-  shpRec.SetWidth(static_cast<float>(RegionWidth));
-  shpRec.SetHeight(static_cast<float>(RegionHeight));
+  PlaceRectangleOnRegion();
   shpRec.SetVisible(true);
   UpdateRegionHandles();
   RegionReady = true;

@@ -60,12 +60,24 @@ bool Form1::UpdateRegionHandles() {
     return false;
   }
 
+  ShowRectangleSize(form1_texts::kCurveRegionLength);
+  return true;
+}
+
+void Form1::PlaceRectangleOnRegion() {
+  PictureControl& shpRec = view_.ShpRec();
+  shpRec.SetTop(static_cast<float>(RegionTop));
+  shpRec.SetLeft(static_cast<float>(RegionLeft));
+  shpRec.SetWidth(static_cast<float>(RegionWidth));
+  shpRec.SetHeight(static_cast<float>(RegionHeight));
+}
+
+void Form1::ShowRectangleSize(const char* label) {
+  const PictureControl& shpRec = view_.ShpRec();
   const std::string separator = toolkit_.program.DecimalSeparator();
   const std::string width = digitiser::NumberText(shpRec.Width(), separator);
   const std::string height = digitiser::NumberText(shpRec.Height(), separator);
-  view_.Window().SetCaption(form1_texts::kCurveRegionLength + width +
-                            form1_texts::kRegionHeightLabel + height);
-  return true;
+  view_.Window().SetCaption(label + width + form1_texts::kRegionHeightLabel + height);
 }
 
 }  // namespace ui
