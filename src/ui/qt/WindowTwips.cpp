@@ -1,5 +1,6 @@
 #include "ui/qt/WindowTwips.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,14 +10,43 @@ namespace ui::qt {
 
 namespace {
 
-QRect OuterPixels(const QWidget& window) {
-  // frameGeometry() knows the frame only once the window is visible; the native
-  // window knows its margins as soon as it exists.
-  if (window.isVisible() || window.windowHandle() == nullptr) return window.frameGeometry();
-  return window.geometry().marginsAdded(window.windowHandle()->frameMargins());
+QMargins OwnFrame(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+// The frame the window has, or will get once the window system frames it.
+QMargins FrameOf(const QWidget& window) {
+  std::vector<QMargins> shownFrames;
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != &window && other->isVisible()) shownFrames.push_back(OwnFrame(*other));
+  }
+  return ExpectedFrame(OwnFrame(window), shownFrames);
+}
+
+QRect OuterPixels(const QWidget& window) { return window.geometry().marginsAdded(FrameOf(window)); }
+
+void MoveOuterTo(QWidget& window, const QPoint& outer) {
+  if (!window.testAttribute(Qt::WA_WState_Created)) {
+    window.move(outer);  // Qt places the frame there once it knows it
+    return;
+  }
+  // Once its native window exists, Qt places a window by its inside.
+  const QMargins frame = FrameOf(window);
+  window.setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 }  // namespace
+
+QMargins ExpectedFrame(const QMargins& own, const std::vector<QMargins>& shownWindows) {
+  if (!own.isNull()) return own;
+  // Not framed yet (X11 before the first showing): the same window manager frames
+  // the program's other windows.
+  for (const QMargins& frame : shownWindows) {
+    if (!frame.isNull()) return frame;
+  }
+  return {};
+}
 
 void PlaceInTwips(QWidget& widget, double left, double top, double width, double height) {
   widget.setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
@@ -40,11 +70,11 @@ float OuterHeight(const QWidget& window) {
 }
 
 void SetOuterLeft(QWidget& window, float twips) {
-  window.move(TwipsToPixels(twips), OuterPixels(window).y());
+  MoveOuterTo(window, QPoint(TwipsToPixels(twips), OuterPixels(window).y()));
 }
 
 void SetOuterTop(QWidget& window, float twips) {
-  window.move(OuterPixels(window).x(), TwipsToPixels(twips));
+  MoveOuterTo(window, QPoint(OuterPixels(window).x(), TwipsToPixels(twips)));
 }
 
 void KeepAboveOthers(QWidget& window) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMargins>
+#include <vector>
+
 class QWidget;
 
 namespace ui::qt {
@@ -7,8 +10,13 @@ namespace ui::qt {
 // Places a child widget in twips relative to its parent, rounded to pixels.
 void PlaceInTwips(QWidget& widget, double left, double top, double width, double height);
 
+// The frame a window is measured with: its own once it has one, else the first
+// frame among those of the program's shown windows (the window manager gives a
+// window its frame only when it first shows it), else none.
+QMargins ExpectedFrame(const QMargins& own, const std::vector<QMargins>& shownWindows);
+
 // A top-level window's outer geometry (its frame included) in twips; also
-// before it is first shown, once its native window exists.
+// before it is first shown.
 float OuterLeft(const QWidget& window);
 float OuterTop(const QWidget& window);
 float OuterWidth(const QWidget& window);
