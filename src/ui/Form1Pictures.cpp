@@ -69,23 +69,18 @@ void Form1::OnMnuOpenClick() {
   if (path.empty()) return;
 
   // A file that is missing or holds no readable picture leaves everything as it was.
-  const PictureLoad load = toolkit_.pictures.Load(path);
-  if (!load.picture) {
-    toolkit_.messages.Critical(form1_texts::kCannotOpenPicture + path + "\n" + load.error,
-                               form1_texts::kNoticeTitle);
-    return;
-  }
-  view_.PicBmp().SetPicture(load.picture);
-  FitWindowToPicture();
+  TakeNewPicture(toolkit_.pictures.Load(path), form1_texts::kCannotOpenPicture + path);
 }
 
 void Form1::OnMmuPaseClick() {
   HideHandles();
   // Without a bitmap on the clipboard the picture stays and nothing is fitted.
-  const PictureLoad load = toolkit_.pictures.FromClipboard();
+  TakeNewPicture(toolkit_.pictures.FromClipboard(), form1_texts::kCannotPastePicture);
+}
+
+void Form1::TakeNewPicture(const PictureLoad& load, const std::string& failure) {
   if (!load.picture) {
-    toolkit_.messages.Critical(form1_texts::kCannotPastePicture + std::string("\n") + load.error,
-                               form1_texts::kNoticeTitle);
+    toolkit_.messages.Critical(failure + "\n" + load.error, form1_texts::kNoticeTitle);
     return;
   }
   view_.PicBmp().SetPicture(load.picture);
