@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "QtDialogViewFixture.h"
 #include "ui/qt/QtAboutBox.h"
 #include "ui/qt/QtAboutBoxView.h"
 
@@ -32,45 +32,11 @@ class RecordingAboutEvents : public ui::AboutBoxEvents {
   std::function<void()> onOk, onClosed;
 };
 
-void Settle() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-}
+using qt_test::PressKey;
+using qt_test::Settle;
 
-void PressKey(QWidget& widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &release);
-}
-
-class QtAboutBoxTest : public ::testing::Test {
- protected:
-  QtAboutBoxTest() : view(factory.Create(events)) {}
-  ~QtAboutBoxTest() override {
-    view.reset();
-    Settle();
-  }
-
-  ui::qt::AboutBoxWindow& Window() const {
-    return static_cast<ui::qt::QtAboutBoxView&>(*view).Window();
-  }
-  template <typename Widget>
-  Widget& Child(const char* name) const {
-    auto* child = Window().findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return *child;
-  }
-  void ShowAndSettle() {
-    view->Show();
-    Settle();
-  }
-
-  RecordingAboutEvents events;
-  ui::qt::QtAboutBoxFactory factory;
-  std::unique_ptr<ui::AboutBoxView> view;
-};
+using QtAboutBoxTest = qt_test::DialogViewTest<RecordingAboutEvents, ui::qt::QtAboutBoxFactory,
+                                               ui::AboutBoxView, ui::qt::QtAboutBoxView>;
 
 TEST_F(QtAboutBoxTest, WindowIsAFixedToolWindowWithACloseButtonOnly) {
   ui::qt::AboutBoxWindow& window = Window();

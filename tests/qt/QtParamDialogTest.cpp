@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "QtDialogViewFixture.h"
 #include "ui/qt/QtParamDialog.h"
 #include "ui/qt/QtParamDialogView.h"
 
@@ -34,18 +34,8 @@ class RecordingParamEvents : public ui::ParamDialogEvents {
   std::function<void()> onUnload;
 };
 
-void Settle() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-}
-
-void PressKey(QWidget& widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &release);
-}
+using qt_test::PressKey;
+using qt_test::Settle;
 
 // What Qt reports when the user switches to another program: no window of ours
 // is active. (The offscreen platform has no other program to switch to.)
@@ -54,32 +44,9 @@ void ActivateAnotherProgram() {
   Settle();
 }
 
-class QtParamDialogTest : public ::testing::Test {
- protected:
-  QtParamDialogTest() : view(factory.Create(events)) {}
-  ~QtParamDialogTest() override {
-    view.reset();
-    Settle();
-  }
-
-  ui::qt::ParamDialogWindow& Window() const {
-    return static_cast<ui::qt::QtParamDialogView&>(*view).Window();
-  }
-  template <typename Widget>
-  Widget& Child(const char* name) const {
-    auto* child = Window().findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return *child;
-  }
-  void ShowAndSettle() {
-    view->Show();
-    Settle();
-  }
-
-  RecordingParamEvents events;
-  ui::qt::QtParamDialogFactory factory;
-  std::unique_ptr<ui::ParamDialogView> view;
-};
+using QtParamDialogTest =
+    qt_test::DialogViewTest<RecordingParamEvents, ui::qt::QtParamDialogFactory, ui::ParamDialogView,
+                            ui::qt::QtParamDialogView>;
 
 struct ControlPlace {
   const char* name;
