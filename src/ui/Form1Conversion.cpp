@@ -39,6 +39,11 @@ void Form1::OnMnuChangeClick() {
     messages.Critical(form1_texts::kRecogniseFirst, form1_texts::kNoticeTitle);
     return;
   }
+  // Said before the dialog asks for settings that could not be used.
+  if (RegionWidth <= 0 || RegionHeight <= 0) {
+    messages.Critical(form1_texts::kEmptyRegion, form1_texts::kNoticeTitle);
+    return;
+  }
   HideHandles();
 
   if (!WaitForParameters()) return;

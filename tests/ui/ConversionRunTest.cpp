@@ -209,18 +209,38 @@ TEST_F(ConversionRun, ASecondRunDuringTheScanIsRefused) {
   EXPECT_EQ(DataFileText(), kDefaultLines);
 }
 
-TEST_F(ConversionRun, ARegionWithoutWidthOrHeightIsRefusedAndWritesNoFile) {
+TEST_F(ConversionRun, ARegionWithoutWidthOrHeightIsRefusedBeforeTheDialog) {
   for (bool noWidth : {true, false}) {
     SCOPED_TRACE(noWidth ? "width 0" : "height 0");
     kit.messages.shown.clear();
     ReadyRegion(10, 20, noWidth ? 0 : 4, noWidth ? 2 : 0);
-    // The dialog refuses the default interval 1 for a width of 0: closing it goes on.
-    WhileWaiting([this](int) { form->ParamDialog().Close(); });
+    view.window.caption = "曲线区域长：4 宽：0";
     form->OnMnuChangeClick();
     ASSERT_EQ(kit.messages.shown.size(), 1u);
     EXPECT_TRUE(kit.messages.shown[0].critical);
     EXPECT_EQ(kit.messages.shown[0].text, "区域的长或宽为0，无法转换");
     EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+    EXPECT_EQ(kit.paramDialogs.created, 0);
+    EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
+    EXPECT_TRUE(kit.opener.opened.empty());
+    EXPECT_TRUE(view.shpRec.visible);
+    EXPECT_EQ(view.window.caption, "曲线区域长：4 宽：0");
+  }
+}
+
+TEST_F(ConversionRun, ARegionDraggedFlatDuringTheWaitIsRefusedAndWritesNoFile) {
+  for (bool noWidth : {true, false}) {
+    SCOPED_TRACE(noWidth ? "width 0" : "height 0");
+    kit.messages.shown.clear();
+    ReadyRegion(10, 20, 4, 2);
+    WhileWaiting([this, noWidth](int) {
+      (noWidth ? form->RegionWidth : form->RegionHeight) = 0;
+      form->ParamDialog().Close();
+    });
+    form->OnMnuChangeClick();
+    ASSERT_EQ(kit.messages.shown.size(), 1u);
+    EXPECT_TRUE(kit.messages.shown[0].critical);
+    EXPECT_EQ(kit.messages.shown[0].text, "区域的长或宽为0，无法转换");
     EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
     EXPECT_TRUE(kit.opener.opened.empty());
     EXPECT_TRUE(view.shpRec.visible);
