@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "QtModalHelper.h"
+#include "RecordingOpener.h"
 #include "ui/qt/QtApp.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/qt/QtPictureBox.h"
@@ -55,14 +56,7 @@ QString WriteCurvePicture(const QTemporaryDir& folder) {
   return path;
 }
 
-class RecordingOpener : public ui::FileOpener {
- public:
-  bool Open(const std::string& path) override {
-    paths.push_back(path);
-    return true;
-  }
-  std::vector<std::string> paths;
-};
+using qt_test::RecordingOpener;
 
 // Runs `act` on the first widget `find` gives, looking again every 10 ms.
 void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {

@@ -11,20 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "RecordingOpener.h"
 #include "ui/qt/QtApp.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/qt/QtPictureBox.h"
 
 namespace {
 
-class RecordingOpener : public ui::FileOpener {
- public:
-  bool Open(const std::string& path) override {
-    paths.push_back(path);
-    return true;
-  }
-  std::vector<std::string> paths;
-};
+using qt_test::RecordingOpener;
 
 bool AnyWindowShown() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -96,6 +90,14 @@ class ProgramEndTest : public ::testing::Test {
     return !watchdogFired && code == 0;
   }
 
+  // Converts, and runs `act` once the parameter dialog is shown.
+  bool ConvertAndWhenTheDialogShows(std::function<void()> act) {
+    return RunUntilTheProgramEnds([this, act = std::move(act)] {
+      When([] { return ShownWindowNamed("Form2") != nullptr; }, act);
+      Menu("mnuChange").trigger();
+    });
+  }
+
   RecordingOpener opener;
   ui::qt::QtApp app;
 };
@@ -108,13 +110,9 @@ TEST_F(ProgramEndTest, ClosingTheMainWindowEndsTheProgram) {
 TEST_F(ProgramEndTest, ClosingTheMainWindowWhileTheDialogWaitsEndsTheProgram) {
   ChooseWhite();
   bool dialogShown = false;
-  EXPECT_TRUE(RunUntilTheProgramEnds([&] {
-    When([] { return ShownWindowNamed("Form2") != nullptr; },
-         [&] {
-           dialogShown = true;
-           app.MainWindow().close();
-         });
-    Menu("mnuChange").trigger();
+  EXPECT_TRUE(ConvertAndWhenTheDialogShows([&] {
+    dialogShown = true;
+    app.MainWindow().close();
   }));
   EXPECT_TRUE(dialogShown);
   EXPECT_FALSE(AnyWindowShown());
@@ -135,13 +133,9 @@ TEST_F(ProgramEndTest, ClosingTheMainWindowDuringARecognitionEndsTheProgram) {
 TEST_F(ProgramEndTest, ExitWhileTheDialogWaitsEndsTheProgramWithoutClosingTheDialog) {
   ChooseWhite();
   bool dialogShown = false;
-  EXPECT_TRUE(RunUntilTheProgramEnds([&] {
-    When([] { return ShownWindowNamed("Form2") != nullptr; },
-         [&] {
-           dialogShown = true;
-           Menu("mnuExit").trigger();
-         });
-    Menu("mnuChange").trigger();
+  EXPECT_TRUE(ConvertAndWhenTheDialogShows([&] {
+    dialogShown = true;
+    Menu("mnuExit").trigger();
   }));
   EXPECT_TRUE(dialogShown);
   EXPECT_FALSE(AnyWindowShown());
@@ -153,15 +147,11 @@ TEST_F(ProgramEndTest, ExitWhileTheDialogWaitsEndsTheProgramWithoutClosingTheDia
 
 TEST_F(ProgramEndTest, ExitDuringAConversionScanWritesNoMoreAndOpensNothing) {
   ChooseWhite();
-  EXPECT_TRUE(RunUntilTheProgramEnds([&] {
-    When([] { return ShownWindowNamed("Form2") != nullptr; },
-         [&] {
-           // The confirmation ends the wait; Exit comes from the scan's first pass.
-           QTimer::singleShot(0, [this] { Menu("mnuExit").trigger(); });
-           app.Settings().ParamsDone = true;
-           ShownWindowNamed("Form2")->hide();
-         });
-    Menu("mnuChange").trigger();
+  EXPECT_TRUE(ConvertAndWhenTheDialogShows([this] {
+    // The confirmation ends the wait; Exit comes from the scan's first pass.
+    QTimer::singleShot(0, [this] { Menu("mnuExit").trigger(); });
+    app.Settings().ParamsDone = true;
+    ShownWindowNamed("Form2")->hide();
   }));
   EXPECT_FALSE(AnyWindowShown());
   EXPECT_TRUE(opener.paths.empty());

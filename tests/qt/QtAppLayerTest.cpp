@@ -5,26 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "RecordingOpener.h"
 #include "ui/qt/QtApp.h"
 #include "ui/qt/QtPictureBox.h"
 
 namespace {
 
-class RecordingOpener : public ui::FileOpener {
- public:
-  bool Open(const std::string& path) override {
-    opened.push_back(path);
-    return true;
-  }
-  std::vector<std::string> opened;
-};
+using qt_test::RecordingOpener;
 
 TEST(QtApp, UsesTheOpenerItIsGivenAndStartsWithTheTitleCardShown) {
   RecordingOpener opener;
   ui::qt::QtApp app(&opener);
   EXPECT_EQ(&app.Services().opener, &opener);
   app.Services().opener.Open("/tmp/vmlx.txt");
-  EXPECT_EQ(opener.opened, std::vector<std::string>({"/tmp/vmlx.txt"}));
+  EXPECT_EQ(opener.paths, std::vector<std::string>({"/tmp/vmlx.txt"}));
 
   app.Start();
   QApplication::processEvents();
