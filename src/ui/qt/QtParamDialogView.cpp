@@ -3,18 +3,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "ui/qt/WindowTwips.h"
-
 namespace ui::qt {
 
 QtParamDialogView::QtParamDialogView(ParamDialogEvents& events)
-    : window_(new ParamDialogWindow({[&events] { events.OnActivate(); },
-                                     [&events] { events.OnCmdOkClick(); },
-                                     [&events] { events.OnUnload(); }})) {}
-
-QtParamDialogView::~QtParamDialogView() {
-  if (!window_.isNull()) window_->Dispose();
-}
+    : QtDialogView(new ParamDialogWindow({[&events] { events.OnActivate(); },
+                                          [&events] { events.OnCmdOkClick(); },
+                                          [&events] { events.OnUnload(); }})) {}
 
 std::string QtParamDialogView::Text(ParamBox box) const {
   return window_->Box(box).text().toStdString();
@@ -36,14 +30,6 @@ void QtParamDialogView::SetSelected(DataTypeOption option, bool selected) {
   button.setAutoExclusive(true);
 }
 
-float QtParamDialogView::Left() const { return OuterLeft(*window_); }
-float QtParamDialogView::Top() const { return OuterTop(*window_); }
-float QtParamDialogView::Width() const { return OuterWidth(*window_); }
-float QtParamDialogView::Height() const { return OuterHeight(*window_); }
-void QtParamDialogView::SetLeft(float twips) { SetOuterLeft(*window_, twips); }
-void QtParamDialogView::SetTop(float twips) { SetOuterTop(*window_, twips); }
-void QtParamDialogView::KeepOnTop() { KeepAboveOthers(*window_); }
-void QtParamDialogView::Show() { window_->ShowActive(); }
 void QtParamDialogView::Hide() { window_->hide(); }
 bool QtParamDialogView::Shown() const { return window_->isVisible(); }
 
