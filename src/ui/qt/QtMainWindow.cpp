@@ -128,14 +128,19 @@ void QtMainWindow::WireMouse() {
   area.onDblClick = [this] {
     if (form_ != nullptr) form_->OnPicBmpDblClick();
   };
-  const std::pair<QtPictureControl*, void (Form1::*)(int, int, float, float)> handles[] = {
-      {&picUp_, &Form1::OnPicUpMouseMove},
-      {&picDown_, &Form1::OnPicDownMouseMove},
-      {&picLeft_, &Form1::OnPicLeftMouseMove},
-      {&picRight_, &Form1::OnPicRightMouseMove}};
+  // Plain functions rather than member pointers, as for the menus.
+  using HandleMove = void (*)(Form1&, int, int, float, float);
+  const std::pair<QtPictureControl*, HandleMove> handles[] = {
+      {&picUp_, [](Form1& f, int b, int s, float x, float y) { f.OnPicUpMouseMove(b, s, x, y); }},
+      {&picDown_,
+       [](Form1& f, int b, int s, float x, float y) { f.OnPicDownMouseMove(b, s, x, y); }},
+      {&picLeft_,
+       [](Form1& f, int b, int s, float x, float y) { f.OnPicLeftMouseMove(b, s, x, y); }},
+      {&picRight_,
+       [](Form1& f, int b, int s, float x, float y) { f.OnPicRightMouseMove(b, s, x, y); }}};
   for (const auto& [handle, move] : handles) {
     handle->SetMouseMoveHandler([this, move = move](int button, int shift, float x, float y) {
-      if (form_ != nullptr) (form_->*move)(button, shift, x, y);
+      if (form_ != nullptr) move(*form_, button, shift, x, y);
     });
   }
 }
