@@ -32,6 +32,9 @@ std::string ReadFailure(const QImageReader& reader) {
   }
 }
 
+// Raised before every decoding: a pasted picture is decoded through the same readers.
+void AllowLargePictures() { QImageReader::setAllocationLimit(QtPictureFiles::kAllocationLimitMb); }
+
 PictureLoad Converted(QImage image) {
   auto picture = QtPicture::FromImage(std::move(image));
   if (!picture) return {nullptr, "内存不足，无法显示该图片"};
@@ -46,7 +49,7 @@ PictureLoad QtPictureFiles::Load(const std::string& path) {
   if (!info.exists()) return {nullptr, "文件不存在"};
   if (!info.isFile()) return {nullptr, "这不是一个文件"};
 
-  QImageReader::setAllocationLimit(kAllocationLimitMb);
+  AllowLargePictures();
   QImageReader reader(file);
   reader.setDecideFormatFromContent(true);
   const QSize size = reader.size();
@@ -60,6 +63,7 @@ PictureLoad QtPictureFiles::Load(const std::string& path) {
 }
 
 PictureLoad QtPictureFiles::FromClipboard() {
+  AllowLargePictures();
   QImage image = QGuiApplication::clipboard()->image();
   if (image.isNull()) return {nullptr, "剪贴板中没有图片"};
   return Converted(std::move(image));
