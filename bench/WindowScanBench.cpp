@@ -68,7 +68,7 @@ ui::qt::QtApp& Program() {
     auto* app = new ui::qt::QtApp(&opener);
     app->Start();
     // Straight into the picture box: opening it would cut it down to the screen.
-    app->MainWindow().PictureBox().SetPicture(ui::qt::QtPicture::FromImage(CurvePicture()));
+    app->Window().PictureBox().SetPicture(ui::qt::QtPicture::FromImage(CurvePicture()));
     QApplication::processEvents();
     return app;
   }();
@@ -85,7 +85,7 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 // Points at the curve and double-clicks: its colour is chosen and the whole
 // picture becomes the region.
 void ChooseCurve(ui::qt::QtApp& program) {
-  QWidget& area = program.MainWindow().PictureBox().Area();
+  QWidget& area = program.Window().PictureBox().Area();
   const QPoint onCurve(0, CurveRow(0));
   SendMouse(area, QEvent::MouseButtonPress, onCurve, Qt::RightButton);  // clears a choice
   SendMouse(area, QEvent::MouseButtonRelease, onCurve, Qt::RightButton);
@@ -95,7 +95,7 @@ void ChooseCurve(ui::qt::QtApp& program) {
 }
 
 QAction& Menu(ui::qt::QtApp& program, const char* name) {
-  return *program.MainWindow().findChild<QAction*>(QString::fromLatin1(name));
+  return *program.Window().findChild<QAction*>(QString::fromLatin1(name));
 }
 
 // Looks for `find` at every pass of the event loop, then runs `act` once.
@@ -111,7 +111,7 @@ void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget&)> act
 
 QWidget* ShownParamDialog() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == "Form2" && window->isVisible()) return window;
+    if (window->objectName() == "ParameterDialog" && window->isVisible()) return window;
   }
   return nullptr;
 }
@@ -143,7 +143,7 @@ BENCHMARK(RecogniseThroughTheWindow)->Unit(benchmark::kMillisecond);
 
 void RecogniseOverThePictureBoxAlone(benchmark::State& state) {
   ui::qt::QtApp& program = Program();
-  const digitiser::PixelReader& pixels = program.MainWindow().PictureBox().Pixels();
+  const digitiser::PixelReader& pixels = program.Window().PictureBox().Pixels();
   const digitiser::ColourValue colour = 0x00FF0000u;  // blue, red in the lowest byte
   QuietObserver observer;
   for (auto _ : state) {
@@ -171,7 +171,7 @@ BENCHMARK(ConvertThroughTheWindow)->Unit(benchmark::kMillisecond);
 
 void ConvertOverThePictureBoxAlone(benchmark::State& state) {
   ui::qt::QtApp& program = Program();
-  const digitiser::PixelReader& pixels = program.MainWindow().PictureBox().Pixels();
+  const digitiser::PixelReader& pixels = program.Window().PictureBox().Pixels();
   digitiser::ConversionSettings settings;
   settings.XMax = kWidth;
   settings.YMax = kHeight;

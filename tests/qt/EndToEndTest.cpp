@@ -79,7 +79,7 @@ std::vector<QWidget*> ShownWindowsNamed(const char* name) {
 
 QWidget* ActiveParamDialog() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == "Form2" && window->isVisible() && window->isActiveWindow()) {
+    if (window->objectName() == "ParameterDialog" && window->isVisible() && window->isActiveWindow()) {
       return window;
     }
   }
@@ -147,7 +147,7 @@ class EndToEndTest : public ::testing::Test {
   }
 
   QAction& Menu(const char* name) {
-    auto* action = app.MainWindow().findChild<QAction*>(QString::fromLatin1(name));
+    auto* action = app.Window().findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_NE(action, nullptr) << name;
     return *action;
   }
@@ -169,7 +169,7 @@ class EndToEndTest : public ::testing::Test {
   }
 
   void ChooseCurveColour() {
-    QWidget& area = app.MainWindow().PictureBox().Area();
+    QWidget& area = app.Window().PictureBox().Area();
     const QPoint onCurve(kFirstColumn, CurveRow(0));
     SendMouse(area, QEvent::MouseMove, onCurve, Qt::NoButton);
     SendMouse(area, QEvent::MouseButtonPress, onCurve, Qt::LeftButton);
@@ -241,7 +241,7 @@ TEST_F(EndToEndTest, EnterInTheDialogWritesTheCurvesDataInIntegers) {
   EXPECT_EQ(DataFileText(), expected);
   EXPECT_EQ(opener.paths, std::vector<std::string>{DataFilePath().toStdString()});
   EXPECT_TRUE(dialogHiddenAtEnd);
-  EXPECT_EQ(app.MainWindow().windowTitle(), "Vomlix V0.92");
+  EXPECT_EQ(app.Window().windowTitle(), "Vomlix V0.92");
 }
 
 TEST_F(EndToEndTest, EscInTheDialogConfirmsTooAndWritesFloatingPointData) {
@@ -263,7 +263,7 @@ TEST_F(EndToEndTest, AboutOpensOneBoxCentredAndOnTopThatEnterCloses) {
   QApplication::processEvents();
   Menu("mnuAbout").trigger();
   QApplication::processEvents();
-  const std::vector<QWidget*> boxes = ShownWindowsNamed("Form3");
+  const std::vector<QWidget*> boxes = ShownWindowsNamed("AboutBox");
   ASSERT_EQ(boxes.size(), 1u);
   QWidget& box = *boxes.front();
   EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -275,10 +275,10 @@ TEST_F(EndToEndTest, AboutOpensOneBoxCentredAndOnTopThatEnterCloses) {
   PressKey(*box.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::Key_Return);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
-  EXPECT_TRUE(ShownWindowsNamed("Form3").empty());
+  EXPECT_TRUE(ShownWindowsNamed("AboutBox").empty());
 
   Menu("mnuAbout").trigger();
-  EXPECT_EQ(ShownWindowsNamed("Form3").size(), 1u);
+  EXPECT_EQ(ShownWindowsNamed("AboutBox").size(), 1u);
 }
 
 TEST_F(EndToEndTest, ClosingTheMainWindowWhileTheDialogWaitsTakesTheDialogAway) {
@@ -286,12 +286,12 @@ TEST_F(EndToEndTest, ClosingTheMainWindowWhileTheDialogWaitsTakesTheDialogAway) 
   bool dialogWasShown = false;
   WhenFound(ActiveParamDialog, [this, &dialogWasShown](QWidget&) {
     dialogWasShown = true;
-    app.MainWindow().close();
+    app.Window().close();
   });
   Menu("mnuChange").trigger();
   ASSERT_FALSE(timedOut);
   EXPECT_TRUE(dialogWasShown);
-  EXPECT_TRUE(ShownWindowsNamed("Form2").empty());
+  EXPECT_TRUE(ShownWindowsNamed("ParameterDialog").empty());
   EXPECT_FALSE(QFile::exists(DataFilePath()));
   EXPECT_TRUE(opener.paths.empty());
 }
@@ -310,7 +310,7 @@ TEST_F(EndToEndTest, ComingBackFromTheMainWindowShowsTheSettingsAgain) {
   WhenFound(ActiveParamDialog, [this, &textAfterReturn](QWidget& dialog) {
     auto* xMax = dialog.findChild<QLineEdit*>(QStringLiteral("txtXMax"));
     xMax->setText(QStringLiteral("77"));
-    app.MainWindow().activateWindow();
+    app.Window().activateWindow();
     QApplication::processEvents();
     dialog.activateWindow();
     QApplication::processEvents();

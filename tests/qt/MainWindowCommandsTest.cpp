@@ -86,7 +86,7 @@ class MainWindowCommandsTest : public ::testing::Test {
   ~MainWindowCommandsTest() override { watchdog.stop(); }
 
   QAction& Menu(const char* name) {
-    auto* action = app.MainWindow().findChild<QAction*>(QString::fromLatin1(name));
+    auto* action = app.Window().findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_NE(action, nullptr) << name;
     return *action;
   }
@@ -126,7 +126,7 @@ class MainWindowCommandsTest : public ::testing::Test {
     return path;
   }
 
-  QWidget& PictureArea() { return app.MainWindow().PictureBox().Area(); }
+  QWidget& PictureArea() { return app.Window().PictureBox().Area(); }
 
   ui::qt::QtApp app;
   QTemporaryDir folder;
@@ -149,12 +149,12 @@ TEST_F(MainWindowCommandsTest, OpensBmpJpegAndGifAndFitsTheWindowToEach) {
     EXPECT_EQ(shown.title, QString::fromUtf8("图像大小")) << picture.name;
     EXPECT_EQ(shown.text, QString::fromUtf8("长：%1 宽：%2").arg(picture.width).arg(picture.height))
         << picture.name;
-    ui::PictureBoxView& box = app.MainWindow().PicBmp();
+    ui::PictureBoxView& box = app.Window().PicBmp();
     EXPECT_EQ(box.InnerWidth(), picture.width) << picture.name;
     EXPECT_EQ(box.InnerHeight(), picture.height) << picture.name;
     // The window is laid out around the box: left 120 + box + swatch 135 + 300.
-    EXPECT_NEAR(app.MainWindow().Width(), 120 + box.Width() + 135 + 300, 15) << picture.name;
-    EXPECT_NEAR(app.MainWindow().Height(), 120 + box.Height() + 900, 15) << picture.name;
+    EXPECT_NEAR(app.Window().Width(), 120 + box.Width() + 135 + 300, 15) << picture.name;
+    EXPECT_NEAR(app.Window().Height(), 120 + box.Height() + 900, 15) << picture.name;
   }
 }
 
@@ -164,17 +164,17 @@ TEST_F(MainWindowCommandsTest, ACorruptFileIsRefusedAndThePictureStays) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("BM this is no bitmap at all");
   file.close();
-  const float width = app.MainWindow().Width(), height = app.MainWindow().Height();
+  const float width = app.Window().Width(), height = app.Window().Height();
 
   const Shown shown = RunFileCommand("mnuOpen", path);
 
   EXPECT_EQ(shown.title, QString::fromUtf8("提示信息"));
   EXPECT_EQ(shown.icon, QMessageBox::Critical);
   EXPECT_TRUE(shown.text.contains(path)) << shown.text.toStdString();
-  EXPECT_EQ(app.MainWindow().PicBmp().GetPicture()->Width(), 479);
-  EXPECT_EQ(app.MainWindow().PicBmp().InnerHeight(), 325);
-  EXPECT_EQ(app.MainWindow().Width(), width);
-  EXPECT_EQ(app.MainWindow().Height(), height);
+  EXPECT_EQ(app.Window().PicBmp().GetPicture()->Width(), 479);
+  EXPECT_EQ(app.Window().PicBmp().InnerHeight(), 325);
+  EXPECT_EQ(app.Window().Width(), width);
+  EXPECT_EQ(app.Window().Height(), height);
 }
 
 TEST_F(MainWindowCommandsTest, SaveWritesTheTitleCardAsItIs) {
@@ -211,9 +211,9 @@ TEST_F(MainWindowCommandsTest, ADoubleClickOverAKnownPixelChoosesItsColour) {
 
   const digitiser::ColourValue green = 10 | (200 << 8) | (30 << 16);  // red in the lowest byte
   EXPECT_EQ(app.Logic().CurveColor, green);
-  EXPECT_EQ(app.MainWindow().ShpColor().FillColour(), green);
+  EXPECT_EQ(app.Window().ShpColor().FillColour(), green);
   EXPECT_TRUE(app.Logic().ColorChosen);
-  EXPECT_EQ(app.MainWindow().windowTitle(), QString::fromUtf8("默认区域长：50 宽：40"));
+  EXPECT_EQ(app.Window().windowTitle(), QString::fromUtf8("默认区域长：50 宽：40"));
 }
 
 TEST_F(MainWindowCommandsTest, DraggingTheBottomHandleMovesTheBottomEdge) {
@@ -228,7 +228,7 @@ TEST_F(MainWindowCommandsTest, DraggingTheBottomHandleMovesTheBottomEdge) {
   Menu("mnuScan").trigger();
   ASSERT_EQ(app.Logic().RegionHeight, 20);
 
-  auto* handle = app.MainWindow().findChild<QWidget*>(QStringLiteral("picDown"));
+  auto* handle = app.Window().findChild<QWidget*>(QStringLiteral("picDown"));
   ASSERT_NE(handle, nullptr);
   ASSERT_TRUE(handle->isVisible());
   SendMouse(*handle, QEvent::MouseButtonPress, {5, 0}, Qt::LeftButton, Qt::LeftButton);
@@ -237,9 +237,9 @@ TEST_F(MainWindowCommandsTest, DraggingTheBottomHandleMovesTheBottomEdge) {
 
   EXPECT_EQ(app.Logic().RegionTop, 30);
   EXPECT_EQ(app.Logic().RegionHeight, 27);
-  EXPECT_EQ(app.MainWindow().windowTitle(), QString::fromUtf8("曲线区域长：40 宽：27"));
+  EXPECT_EQ(app.Window().windowTitle(), QString::fromUtf8("曲线区域长：40 宽：27"));
   // The rectangle's bottom border is now read on row 57.
-  const digitiser::PixelReader& pixels = app.MainWindow().PicBmp().Pixels();
+  const digitiser::PixelReader& pixels = app.Window().PicBmp().Pixels();
   EXPECT_NE(pixels.PixelAt(20, 57), 0x00FFFFFFu);
   EXPECT_EQ(pixels.PixelAt(21, 58), 0x00FFFFFFu);
 }

@@ -61,15 +61,15 @@ class ProgramEndTest : public ::testing::Test {
   }
 
   QAction& Menu(const char* name) {
-    auto* action = app.MainWindow().findChild<QAction*>(QString::fromLatin1(name));
+    auto* action = app.Window().findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_NE(action, nullptr) << name;
     return *action;
   }
 
   // The title card's white becomes the colour; the whole picture the region.
   void ChooseWhite() {
-    app.MainWindow().PictureBox().Area().onMouseMove(0, 0, 1.f, 1.f);
-    app.MainWindow().PictureBox().Area().onDblClick();
+    app.Window().PictureBox().Area().onMouseMove(0, 0, 1.f, 1.f);
+    app.Window().PictureBox().Area().onDblClick();
   }
 
   // Runs the program's event loop with `start` as its first event; true when the
@@ -93,7 +93,7 @@ class ProgramEndTest : public ::testing::Test {
   // Converts, and runs `act` once the parameter dialog is shown.
   bool ConvertAndWhenTheDialogShows(std::function<void()> act) {
     return RunUntilTheProgramEnds([this, act = std::move(act)] {
-      When([] { return ShownWindowNamed("Form2") != nullptr; }, act);
+      When([] { return ShownWindowNamed("ParameterDialog") != nullptr; }, act);
       Menu("mnuChange").trigger();
     });
   }
@@ -103,7 +103,7 @@ class ProgramEndTest : public ::testing::Test {
 };
 
 TEST_F(ProgramEndTest, ClosingTheMainWindowEndsTheProgram) {
-  EXPECT_TRUE(RunUntilTheProgramEnds([this] { app.MainWindow().close(); }));
+  EXPECT_TRUE(RunUntilTheProgramEnds([this] { app.Window().close(); }));
   EXPECT_FALSE(AnyWindowShown());
 }
 
@@ -112,7 +112,7 @@ TEST_F(ProgramEndTest, ClosingTheMainWindowWhileTheDialogWaitsEndsTheProgram) {
   bool dialogShown = false;
   EXPECT_TRUE(ConvertAndWhenTheDialogShows([&] {
     dialogShown = true;
-    app.MainWindow().close();
+    app.Window().close();
   }));
   EXPECT_TRUE(dialogShown);
   EXPECT_FALSE(AnyWindowShown());
@@ -124,7 +124,7 @@ TEST_F(ProgramEndTest, ClosingTheMainWindowDuringARecognitionEndsTheProgram) {
   ChooseWhite();
   EXPECT_TRUE(RunUntilTheProgramEnds([&] {
     // Comes from the scan's first pass through the pending events.
-    QTimer::singleShot(0, [this] { app.MainWindow().close(); });
+    QTimer::singleShot(0, [this] { app.Window().close(); });
     Menu("mnuScan").trigger();
   }));
   EXPECT_FALSE(AnyWindowShown());
@@ -151,7 +151,7 @@ TEST_F(ProgramEndTest, ExitDuringAConversionScanWritesNoMoreAndOpensNothing) {
     // The confirmation ends the wait; Exit comes from the scan's first pass.
     QTimer::singleShot(0, [this] { Menu("mnuExit").trigger(); });
     app.Settings().ParamsDone = true;
-    ShownWindowNamed("Form2")->hide();
+    ShownWindowNamed("ParameterDialog")->hide();
   }));
   EXPECT_FALSE(AnyWindowShown());
   EXPECT_TRUE(opener.paths.empty());

@@ -20,7 +20,7 @@ namespace {
 class RecordingAboutEvents : public ui::AboutBoxEvents {
  public:
   void OnActivate() override { ++activations; }
-  void OnCmdOkClick() override {
+  void OnOk() override {
     ++okClicks;
     if (onOk) onOk();
   }

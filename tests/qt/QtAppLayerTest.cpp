@@ -22,11 +22,11 @@ TEST(QtApp, UsesTheOpenerItIsGivenAndStartsWithTheTitleCardShown) {
 
   app.Start();
   QApplication::processEvents();
-  EXPECT_TRUE(app.MainWindow().isVisible());
-  EXPECT_EQ(app.MainWindow().PicBmp().GetPicture()->Width(), 479);
-  EXPECT_EQ(&app.MainWindow().PictureBox(),
-            app.MainWindow().findChild<ui::qt::QtPictureBox*>(QStringLiteral("picBmp")));
-  app.MainWindow().hide();
+  EXPECT_TRUE(app.Window().isVisible());
+  EXPECT_EQ(app.Window().PicBmp().GetPicture()->Width(), 479);
+  EXPECT_EQ(&app.Window().PictureBox(),
+            app.Window().findChild<ui::qt::QtPictureBox*>(QStringLiteral("picBmp")));
+  app.Window().hide();
 }
 
 }  // namespace

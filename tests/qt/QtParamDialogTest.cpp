@@ -25,7 +25,7 @@ using ui::ParamBox;
 class RecordingParamEvents : public ui::ParamDialogEvents {
  public:
   void OnActivate() override { ++activations; }
-  void OnCmdOkClick() override { ++okClicks; }
+  void OnOk() override { ++okClicks; }
   void OnUnload() override {
     ++unloads;
     if (onUnload) onUnload();
@@ -107,7 +107,7 @@ TEST_F(QtParamDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
 TEST_F(QtParamDialogTest, WindowIsAFixedDialogWithACloseButtonOnly) {
   ui::qt::ParamDialogWindow& window = Window();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("参数设置"));
-  EXPECT_EQ(window.objectName(), "Form2");
+  EXPECT_EQ(window.objectName(), "ParameterDialog");
   EXPECT_EQ(window.size(), QSize(265, 150));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   const Qt::WindowFlags flags = window.windowFlags();

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "fake/FakeToolkit.h"
-#include "ui/Form1.h"
+#include "ui/main_window/MainWindow.h"
 
 TEST(FakeToolkit, BuildsAMainWindowLogic) {
   fake::FakeMainWindow view;
   fake::FakeToolkit kit;
-  digitiser::ConversionSettings module1;
-  ui::Form1 form(view, kit.toolkit, module1);
+  digitiser::ConversionSettings settings;
+  ui::MainWindow form(view, kit.toolkit, settings);
   EXPECT_FALSE(form.ParamDialog().IsLoaded());
 }

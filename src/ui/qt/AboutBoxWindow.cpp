@@ -45,7 +45,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QFon
 }  // namespace
 
 AboutBoxWindow::AboutBoxWindow(Reports reports) : FormDialog(std::move(reports)) {
-  setObjectName(QStringLiteral("Form3"));
+  setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -60,7 +60,7 @@ Widget* Named(Widget* widget, const char* name) {
 }  // namespace
 
 ParamDialogWindow::ParamDialogWindow(Reports reports) : FormDialog(std::move(reports)) {
-  setObjectName(QStringLiteral("Form2"));
+  setObjectName(QStringLiteral("ParameterDialog"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

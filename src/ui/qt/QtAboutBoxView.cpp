@@ -4,7 +4,7 @@ namespace ui::qt {
 
 QtAboutBoxView::QtAboutBoxView(AboutBoxEvents& events)
     : QtDialogView(new AboutBoxWindow({[&events] { events.OnActivate(); },
-                                       [&events] { events.OnCmdOkClick(); },
+                                       [&events] { events.OnOk(); },
                                        [&events] { events.OnClosed(); }})) {}
 
 }  // namespace ui::qt

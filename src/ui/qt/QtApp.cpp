@@ -12,12 +12,12 @@ QtApp::QtApp(FileOpener* opener)
                program_,
                paramDialogs_,
                aboutBoxes_},
-      form1_(window_, toolkit_, module1_) {
-  window_.Attach(form1_);
+      mainWindow_(window_, toolkit_, settings_) {
+  window_.Attach(mainWindow_);
 }
 
 void QtApp::Start() {
-  form1_.OnLoad();
+  mainWindow_.OnLoad();
   window_.show();
 }
 

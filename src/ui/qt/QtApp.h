@@ -1,7 +1,7 @@
 #pragma once
 
 #include "digitiser/ConversionSettings.h"
-#include "ui/Form1.h"
+#include "ui/main_window/MainWindow.h"
 #include "ui/qt/QtAboutBox.h"
 #include "ui/qt/QtEventPump.h"
 #include "ui/qt/QtFileDialogs.h"
@@ -29,9 +29,9 @@ class QtApp {
   // Runs the main window's Load, then shows it.
   void Start();
 
-  QtMainWindow& MainWindow() { return window_; }
-  Form1& Logic() { return form1_; }
-  digitiser::ConversionSettings& Settings() { return module1_; }
+  QtMainWindow& Window() { return window_; }
+  MainWindow& Logic() { return mainWindow_; }
+  digitiser::ConversionSettings& Settings() { return settings_; }
   Toolkit& Services() { return toolkit_; }
 
  private:
@@ -45,9 +45,9 @@ class QtApp {
   QtParamDialogFactory paramDialogs_;
   QtAboutBoxFactory aboutBoxes_;
   Toolkit toolkit_;
-  digitiser::ConversionSettings module1_;
+  digitiser::ConversionSettings settings_;
   QtMainWindow window_;
-  Form1 form1_;
+  MainWindow mainWindow_;
 };
 
 }  // namespace ui::qt

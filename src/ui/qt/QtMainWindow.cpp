@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Form1.h"
+#include "ui/main_window/MainWindow.h"
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/qt/QtPictureBox.h"
@@ -33,7 +33,7 @@ struct MenuItem {
   const char* name;
   const char* caption;
   QKeyCombination shortcut;
-  void (*click)(Form1&);
+  void (*click)(MainWindow&);
 };
 
 struct Menu {
@@ -46,19 +46,19 @@ std::vector<Menu> MainMenus() {
   return {
       {"mnuFile",
        "文件",
-       {{"mnuOpen", "打开", Qt::CTRL | Qt::Key_O, [](Form1& form) { form.OnMnuOpenClick(); }},
-        {"mmuPase", "粘贴", Qt::CTRL | Qt::Key_P, [](Form1& form) { form.OnMmuPaseClick(); }},
-        {"mmuSave", "保存", Qt::CTRL | Qt::Key_S, [](Form1& form) { form.OnMmuSaveClick(); }},
+       {{"mnuOpen", "打开", Qt::CTRL | Qt::Key_O, [](MainWindow& form) { form.OnOpen(); }},
+        {"mmuPase", "粘贴", Qt::CTRL | Qt::Key_P, [](MainWindow& form) { form.OnPaste(); }},
+        {"mmuSave", "保存", Qt::CTRL | Qt::Key_S, [](MainWindow& form) { form.OnSave(); }},
         {"mnu_", nullptr, {}, nullptr},
-        {"mnuExit", "退出", Qt::CTRL | Qt::Key_E, [](Form1& form) { form.OnMnuExitClick(); }}}},
+        {"mnuExit", "退出", Qt::CTRL | Qt::Key_E, [](MainWindow& form) { form.OnExit(); }}}},
       {"mnuOpea",
        "操作",
-       {{"mnuScan", "识别", Qt::CTRL | Qt::Key_R, [](Form1& form) { form.OnMnuScanClick(); }},
-        {"mnuChange", "转换", Qt::CTRL | Qt::Key_T, [](Form1& form) { form.OnMnuChangeClick(); }}}},
+       {{"mnuScan", "识别", Qt::CTRL | Qt::Key_R, [](MainWindow& form) { form.OnRecognise(); }},
+        {"mnuChange", "转换", Qt::CTRL | Qt::Key_T, [](MainWindow& form) { form.OnConvert(); }}}},
       {"mnuH",
        "帮助",
-       {{"mnuAbout", "关于", Qt::CTRL | Qt::Key_A, [](Form1& form) { form.OnMnuAboutClick(); }},
-        {"mnuHelp", "帮助", Qt::CTRL | Qt::Key_H, [](Form1& form) { form.OnMnuHelpClick(); }}}},
+       {{"mnuAbout", "关于", Qt::CTRL | Qt::Key_A, [](MainWindow& form) { form.OnAbout(); }},
+        {"mnuHelp", "帮助", Qt::CTRL | Qt::Key_H, [](MainWindow& form) { form.OnHelp(); }}}},
   };
 }
 
@@ -75,9 +75,9 @@ QtMainWindow::QtMainWindow()
       picDown_(*picBmp_, kPicDownPixels, Qt::SizeVerCursor, QStringLiteral("picDown")),
       picLeft_(*picBmp_, kPicLeftPixels, Qt::SizeHorCursor, QStringLiteral("picLeft")),
       picRight_(*picBmp_, kPicRightPixels, Qt::SizeHorCursor, QStringLiteral("picRight")) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("Vomlix V0.92"));
-  client_->setObjectName(QStringLiteral("Form1Client"));
+  client_->setObjectName(QStringLiteral("MainWindowClient"));
   setCentralWidget(client_);
   picBmp_->setGeometry(kPicBmpPixels);
   shpColor_->setGeometry(kShpColorPixels);
@@ -91,7 +91,7 @@ QtMainWindow::QtMainWindow()
 
 QtMainWindow::~QtMainWindow() = default;
 
-void QtMainWindow::Attach(Form1& form) { form_ = &form; }
+void QtMainWindow::Attach(MainWindow& form) { form_ = &form; }
 
 PictureBoxView& QtMainWindow::PicBmp() { return *picBmp_; }
 
@@ -120,27 +120,21 @@ void QtMainWindow::BuildMenus() {
 void QtMainWindow::WireMouse() {
   QtPictureArea& area = picBmp_->Area();
   area.onMouseMove = [this](int button, int shift, float x, float y) {
-    if (form_ != nullptr) form_->OnPicBmpMouseMove(button, shift, x, y);
+    if (form_ != nullptr) form_->OnPictureMouseMove(button, shift, x, y);
   };
   area.onMouseDown = [this](int button, int shift, float x, float y) {
-    if (form_ != nullptr) form_->OnPicBmpMouseDown(button, shift, x, y);
+    if (form_ != nullptr) form_->OnPictureMouseDown(button, shift, x, y);
   };
   area.onDblClick = [this] {
-    if (form_ != nullptr) form_->OnPicBmpDblClick();
+    if (form_ != nullptr) form_->OnPictureDoubleClick();
   };
-  // Plain functions rather than member pointers, as for the menus.
-  using HandleMove = void (*)(Form1&, int, int, float, float);
-  const std::pair<QtPictureControl*, HandleMove> handles[] = {
-      {&picUp_, [](Form1& f, int b, int s, float x, float y) { f.OnPicUpMouseMove(b, s, x, y); }},
-      {&picDown_,
-       [](Form1& f, int b, int s, float x, float y) { f.OnPicDownMouseMove(b, s, x, y); }},
-      {&picLeft_,
-       [](Form1& f, int b, int s, float x, float y) { f.OnPicLeftMouseMove(b, s, x, y); }},
-      {&picRight_,
-       [](Form1& f, int b, int s, float x, float y) { f.OnPicRightMouseMove(b, s, x, y); }}};
-  for (const auto& [handle, move] : handles) {
-    handle->SetMouseMoveHandler([this, move = move](int button, int shift, float x, float y) {
-      if (form_ != nullptr) move(*form_, button, shift, x, y);
+  const std::pair<QtPictureControl*, RegionEdge> handles[] = {{&picUp_, RegionEdge::Top},
+                                                             {&picDown_, RegionEdge::Bottom},
+                                                             {&picLeft_, RegionEdge::Left},
+                                                             {&picRight_, RegionEdge::Right}};
+  for (const auto& [handle, edge] : handles) {
+    handle->SetMouseMoveHandler([this, edge = edge](int button, int shift, float x, float y) {
+      if (form_ != nullptr) form_->OnHandleDrag(edge, button, shift, x, y);
     });
   }
 }

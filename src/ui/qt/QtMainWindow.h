@@ -8,7 +8,7 @@
 #include "ui/toolkit/WindowView.h"
 
 namespace ui {
-class Form1;
+class MainWindow;
 }
 
 namespace ui::qt {
@@ -16,7 +16,7 @@ namespace ui::qt {
 class QtPictureBox;
 class QtSwatch;
 
-// `Form1`'s window: a fixed single border, the menus, the picture box with its
+// `MainWindow`'s window: a fixed single border, the menus, the picture box with its
 // rectangle and handles, and the colour swatch. Geometry in twips, outer size.
 class QtMainWindow : public QMainWindow, public MainWindowView, public WindowView {
  public:
@@ -24,7 +24,7 @@ class QtMainWindow : public QMainWindow, public MainWindowView, public WindowVie
   ~QtMainWindow() override;
 
   // The logic that the window's events go to; until then they go nowhere.
-  void Attach(Form1& form);
+  void Attach(MainWindow& form);
 
   WindowView& Window() override { return *this; }
   PictureBoxView& PicBmp() override;
@@ -58,7 +58,7 @@ class QtMainWindow : public QMainWindow, public MainWindowView, public WindowVie
   // Sizes the client so that the frame has the outer size last asked for.
   void ApplyOuterSize();
 
-  Form1* form_ = nullptr;
+  MainWindow* form_ = nullptr;
   // The outer size in pixels last asked for (-1: not asked), kept because the
   // frame's margins are known only once the window is shown.
   QSize outerPixels_{-1, -1};

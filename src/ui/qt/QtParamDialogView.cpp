@@ -7,7 +7,7 @@ namespace ui::qt {
 
 QtParamDialogView::QtParamDialogView(ParamDialogEvents& events)
     : QtDialogView(new ParamDialogWindow({[&events] { events.OnActivate(); },
-                                          [&events] { events.OnCmdOkClick(); },
+                                          [&events] { events.OnOk(); },
                                           [&events] { events.OnUnload(); }})) {}
 
 std::string QtParamDialogView::Text(ParamBox box) const {

@@ -10,12 +10,12 @@ class AboutBoxEvents {
   // The box became the active window coming from another window of this program.
   virtual void OnActivate() = 0;
   // `cmdOK`, Enter or Esc.
-  virtual void OnCmdOkClick() = 0;
+  virtual void OnOk() = 0;
   // The title bar's close button closed it; the logic then destroys the view.
   virtual void OnClosed() = 0;
 };
 
-// `Form3`'s window, loaded: geometry in twips, outer size.
+// `AboutBox`'s window, loaded: geometry in twips, outer size.
 class AboutBoxView {
  public:
   virtual ~AboutBoxView() = default;

@@ -15,12 +15,12 @@ class ParamDialogEvents {
   // The dialog became the active window coming from another window of this program.
   virtual void OnActivate() = 0;
   // `cmdOK`, Enter or Esc.
-  virtual void OnCmdOkClick() = 0;
+  virtual void OnOk() = 0;
   // The user closed the dialog; the logic then destroys the view.
   virtual void OnUnload() = 0;
 };
 
-// `Form2`'s window, loaded: geometry in twips, outer size.
+// `ParameterDialog`'s window, loaded: geometry in twips, outer size.
 class ParamDialogView {
  public:
   virtual ~ParamDialogView() = default;

@@ -1,9 +1,0 @@
-#pragma once
-
-// The parameter dialog's texts, in one place.
-
-namespace ui::form2_texts {
-
-inline constexpr char kNoticeTitle[] = "提示信息";
-
-}  // namespace ui::form2_texts

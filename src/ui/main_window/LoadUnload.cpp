@@ -1,0 +1,40 @@
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/Texts.h"
+
+namespace ui {
+
+void MainWindow::OnLoad() {
+  MainCaption = main_window_texts::kMainCaption;
+
+  WindowView& window = view_.Window();
+  PictureBoxView& picBmp = view_.PicBmp();
+  const float width = picBmp.Left() + picBmp.Width() + view_.ShpColor().Width() + 300.0f;
+  window.SetWidth(width);
+  const float height = picBmp.Height() + picBmp.Top() + 900.0f;
+  window.SetHeight(height);
+
+  // Centred on what the window made of the size, the half passed on unrounded.
+  const float left = (toolkit_.screen.Width() - window.Width()) / 2.0f;
+  window.SetLeft(left);
+  const float top = (toolkit_.screen.Height() - window.Height()) / 2.0f;
+  window.SetTop(top);
+
+  HideHandles();
+  ColorChosen = false;
+  RegionReady = false;
+}
+
+void MainWindow::OnUnload() {
+  parameterDialog_.Close();
+  aboutBox_.Close();
+  ending_ = true;
+}
+
+void MainWindow::HideHandles() {
+  view_.PicLeft().SetVisible(false);
+  view_.PicRight().SetVisible(false);
+  view_.PicUp().SetVisible(false);
+  view_.PicDown().SetVisible(false);
+}
+
+}  // namespace ui

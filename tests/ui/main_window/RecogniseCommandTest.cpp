@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "CommandRunFixture.h"
+
+namespace command_run_test {
+namespace {
+
+constexpr char kNoticeTitle[] = "提示信息";
+
+class RecognitionRun : public CommandRun {
+ protected:
+  void ChooseCurveColour() {
+    form->CurveColor = kCurve;
+    form->ColorChosen = true;
+  }
+
+  long PixelReads() const {
+    return static_cast<const fake::FakePixels&>(view.picBmp.Pixels()).reads;
+  }
+
+  bool HandlesShown() const {
+    return view.picLeft.visible && view.picRight.visible && view.picUp.visible &&
+           view.picDown.visible;
+  }
+};
+
+TEST_F(RecognitionRun, WithoutAChosenColourOnlyTellsSo) {
+  ReadyRegion(3, 4, 10, 5);
+  form->ColorChosen = false;
+  view.picUp.visible = true;
+  const std::size_t captions = view.window.captions.size();
+  form->OnRecognise();
+  ASSERT_EQ(kit.messages.shown.size(), 1u);
+  EXPECT_TRUE(kit.messages.shown[0].critical);
+  EXPECT_EQ(kit.messages.shown[0].text, "请先选择颜色");
+  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+  EXPECT_EQ(PixelReads(), 0);
+  EXPECT_EQ(kit.events.passes, 0);
+  EXPECT_TRUE(view.picUp.visible);
+  EXPECT_TRUE(view.shpRec.visible);
+  EXPECT_EQ(form->RegionWidth, 10);
+  EXPECT_EQ(view.window.captions.size(), captions);
+}
+
+TEST_F(RecognitionRun, AOneRowCurveGivesHeightZeroAndIsFramed) {
+  fake::FakePicture& picture = NewPicture(40, 30);
+  for (int x = 5; x <= 20; ++x) {
+    picture.Set(x, 12, kCurve);
+    picture.Set(x, 13, kCurve);  // two rows thick: only the top one counts
+  }
+  ChooseCurveColour();
+  form->OnRecognise();
+  EXPECT_TRUE(kit.messages.shown.empty());
+  EXPECT_EQ(form->RegionLeft, 5);
+  EXPECT_EQ(form->RegionTop, 12);
+  EXPECT_EQ(form->RegionWidth, 15);
+  EXPECT_EQ(form->RegionHeight, 0);
+  EXPECT_EQ(view.shpRec.left, 5);
+  EXPECT_EQ(view.shpRec.top, 12);
+  EXPECT_EQ(view.shpRec.width, 15);
+  EXPECT_EQ(view.shpRec.height, 0);
+  EXPECT_TRUE(view.shpRec.visible);
+  EXPECT_TRUE(HandlesShown());
+  EXPECT_TRUE(form->RegionReady);
+  EXPECT_TRUE(form->ColorChosen);
+  EXPECT_GE(view.picBmp.repaints, 1);
+}
+
+TEST_F(RecognitionRun, ACirclesRegionReachesOnlyDownToItsSides) {
+  fake::FakePicture& picture = NewPicture(50, 50);
+  // An outline of radius 10 about (20, 20): the pixels whose distance rounds to 10.
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 50; ++x) {
+      if (std::lround(std::hypot(x - 20.0, y - 20.0)) == 10) picture.Set(x, y, kCurve);
+    }
+  }
+  ChooseCurveColour();
+  form->OnRecognise();
+  EXPECT_EQ(form->RegionLeft, 10);
+  EXPECT_EQ(form->RegionTop, 10);
+  EXPECT_EQ(form->RegionWidth, 20);
+  // The outermost columns' topmost outline pixels lie 3 rows above the middle
+  // row; the lower arc, down to row 30, is never read.
+  EXPECT_EQ(form->RegionHeight, 7);
+}
+
+TEST_F(RecognitionRun, TheTitleCardGives480ProgressCaptions) {
+  NewPicture(479, 325).Set(100, 50, kCurve);
+  ChooseCurveColour();
+  form->OnRecognise();
+  std::vector<std::string> progress;
+  for (const std::string& caption : view.window.captions) {
+    if (caption.rfind("总识别列：", 0) == 0) progress.push_back(caption);
+  }
+  ASSERT_EQ(progress.size(), 480u);
+  EXPECT_EQ(progress.front(), "总识别列：479 当前识别：0");
+  EXPECT_EQ(progress[250], "总识别列：479 当前识别：250");
+  EXPECT_EQ(progress.back(), "总识别列：479 当前识别：479");
+  // One pass before the scan, one per column.
+  EXPECT_EQ(kit.events.passes, 481);
+}
+
+TEST_F(RecognitionRun, TheOverlaysAreHiddenBeforeTheFirstRead) {
+  NewPicture(40, 30).Set(7, 7, kCurve);
+  ReadyRegion(3, 4, 10, 5);
+  view.picLeft.visible = true;
+  kit.events.onPass = [this] {
+    if (kit.events.passes == 1) {
+      EXPECT_FALSE(view.shpRec.visible);
+      EXPECT_FALSE(view.picLeft.visible);
+      EXPECT_EQ(PixelReads(), 0);
+    }
+  };
+  form->OnRecognise();
+  EXPECT_EQ(form->RegionLeft, 7);
+}
+
+TEST_F(RecognitionRun, NothingFoundKeepsTheOldRegionAndRectangle) {
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "rectangle shown" : "rectangle hidden");
+    kit.messages.shown.clear();
+    NewPicture(40, 30);
+    ReadyRegion(3, 4, 10, 5);
+    form->RegionReady = shown;
+    view.shpRec.visible = shown;
+    form->OnRecognise();
+    ASSERT_EQ(kit.messages.shown.size(), 1u);
+    EXPECT_TRUE(kit.messages.shown[0].critical);
+    EXPECT_EQ(kit.messages.shown[0].text, "图中没有找到所选颜色的曲线");
+    EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+    EXPECT_EQ(form->RegionReady, shown);
+    EXPECT_EQ(form->RegionLeft, 3);
+    EXPECT_EQ(form->RegionTop, 4);
+    EXPECT_EQ(form->RegionWidth, 10);
+    EXPECT_EQ(form->RegionHeight, 5);
+    EXPECT_EQ(view.shpRec.visible, shown);
+    EXPECT_EQ(view.shpRec.width, 10);
+    EXPECT_EQ(view.shpRec.height, 5);
+    EXPECT_EQ(view.window.caption, "Vomlix V0.92");
+  }
+}
+
+TEST_F(RecognitionRun, NothingFoundPutsShownHandlesBackAroundTheRectangle) {
+  NewPicture(40, 30);
+  ReadyRegion(3, 4, 10, 5);
+  view.picLeft.visible = view.picRight.visible = view.picUp.visible = view.picDown.visible = true;
+  form->OnRecognise();
+  EXPECT_EQ(kit.messages.shown.size(), 1u);
+  EXPECT_TRUE(HandlesShown());
+  EXPECT_EQ(form->RegionWidth, 10);
+  EXPECT_EQ(view.window.caption.rfind("曲线区域长：", 0), 0u);
+}
+
+TEST_F(RecognitionRun, EndingDuringTheScanStopsItWithoutAMessage) {
+  using Handler = void (ui::MainWindow::*)();
+  for (Handler end : {&ui::MainWindow::OnExit, &ui::MainWindow::OnUnload}) {
+    MakeForm(folder.Path());
+    kit.messages.shown.clear();
+    kit.events.passes = 0;
+    NewPicture(40, 30).Set(30, 5, kCurve);
+    ChooseCurveColour();
+    kit.events.onPass = [this, end] {
+      if (kit.events.passes == 10) (form.get()->*end)();
+    };
+    form->OnRecognise();
+    EXPECT_TRUE(kit.messages.shown.empty());
+    EXPECT_EQ(kit.events.passes, 10);
+    EXPECT_FALSE(form->RegionReady);
+    EXPECT_FALSE(view.shpRec.visible);
+    EXPECT_EQ(form->RegionWidth, 0);
+  }
+}
+
+}  // namespace
+}  // namespace command_run_test

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MainWindowHarness.h"
+
+namespace main_window_test {
+namespace {
+
+// The handles are laid out again by a left-button move of no distance on the
+// bottom handle: it changes no edge and then runs the placement.
+class MainWindowRegionTest : public LoadedMainWindow {
+ protected:
+  void LayOutHandles() { form.OnHandleDrag(ui::RegionEdge::Bottom, 1, 0, 0, 0); }
+
+  void ExpectHandle(const fake::FakePictureControl& handle, float left, float top, float width,
+                    float height) {
+    EXPECT_EQ(handle.left, left);
+    EXPECT_EQ(handle.top, top);
+    EXPECT_EQ(handle.width, width);
+    EXPECT_EQ(handle.height, height);
+    EXPECT_TRUE(handle.visible);
+  }
+
+  void ExpectRegion(int left, int top, int width, int height) {
+    EXPECT_EQ(form.RegionLeft, left);
+    EXPECT_EQ(form.RegionTop, top);
+    EXPECT_EQ(form.RegionWidth, width);
+    EXPECT_EQ(form.RegionHeight, height);
+  }
+};
+
+TEST_F(MainWindowRegionTest, LaysTheHandlesOutsideTheRectangleAndTakesItAsTheRegion) {
+  Place(view.shpRec, 10, 20, 100, 50);
+  LayOutHandles();
+  ExpectHandle(view.picLeft, 9, 20, 1, 50);
+  ExpectHandle(view.picRight, 110, 20, 1, 50);
+  ExpectHandle(view.picUp, 10, 19, 100, 1);
+  ExpectHandle(view.picDown, 10, 70, 100, 1);
+  ExpectRegion(10, 20, 100, 50);
+  EXPECT_EQ(view.window.caption, "曲线区域长：100 宽：50");
+}
+
+TEST_F(MainWindowRegionTest, HandlesOfARectangleAtTheCornerLieOutsideThePicture) {
+  Place(view.shpRec, 0, 0, 479, 325);
+  LayOutHandles();
+  ExpectHandle(view.picLeft, -1, 0, 1, 325);
+  ExpectHandle(view.picRight, 479, 0, 1, 325);
+  ExpectHandle(view.picUp, 0, -1, 479, 1);
+  ExpectHandle(view.picDown, 0, 325, 479, 1);
+  ExpectRegion(0, 0, 479, 325);
+}
+
+TEST_F(MainWindowRegionTest, ARectangleWithoutWidthPutsTheSideHandlesSideBySide) {
+  Place(view.shpRec, 40, 20, 0, 50);
+  LayOutHandles();
+  ExpectHandle(view.picLeft, 39, 20, 1, 50);
+  ExpectHandle(view.picRight, 40, 20, 1, 50);
+  ExpectHandle(view.picUp, 40, 19, 0, 1);
+  ExpectHandle(view.picDown, 40, 70, 0, 1);
+  ExpectRegion(40, 20, 0, 50);
+  EXPECT_EQ(view.window.caption, "曲线区域长：0 宽：50");
+}
+
+TEST_F(MainWindowRegionTest, ARectangleWithoutHeightPutsTheBottomHandleBelowTheTopOne) {
+  Place(view.shpRec, 10, 30, 100, 0);
+  LayOutHandles();
+  ExpectHandle(view.picLeft, 9, 30, 1, 0);
+  ExpectHandle(view.picRight, 110, 30, 1, 0);
+  ExpectHandle(view.picUp, 10, 29, 100, 1);
+  ExpectHandle(view.picDown, 10, 30, 100, 1);
+  ExpectRegion(10, 30, 100, 0);
+  EXPECT_EQ(view.window.caption, "曲线区域长：100 宽：0");
+}
+
+TEST_F(MainWindowRegionTest, HalfwayValuesGoToTheEvenNeighbourWhileTheCaptionShowsThem) {
+  Place(view.shpRec, -2.5f, 3.5f, 100.5f, 51.5f);
+  LayOutHandles();
+  ExpectRegion(-2, 4, 100, 52);
+  EXPECT_EQ(view.window.caption, "曲线区域长：100.5 宽：51.5");
+  ExpectHandle(view.picLeft, -3.5f, 3.5f, 1, 51.5f);
+  ExpectHandle(view.picRight, 98, 3.5f, 1, 51.5f);
+}
+
+TEST_F(MainWindowRegionTest, TheCaptionUsesTheUsersDecimalSeparator) {
+  kit.program.separator = ",";
+  Place(view.shpRec, 0, 0, 12.5f, 7);
+  LayOutHandles();
+  EXPECT_EQ(view.window.caption, "曲线区域长：12,5 宽：7");
+}
+
+TEST_F(MainWindowRegionTest, ARefusedSetLeavesTheRestUndone) {
+  Place(view.shpRec, 10, 20, 100, 50);
+  form.RegionLeft = 1;
+  form.RegionTop = 2;
+  form.RegionWidth = 3;
+  form.RegionHeight = 4;
+  view.window.SetCaption("before");
+  view.picUp.refuseEverySet = true;
+
+  LayOutHandles();
+
+  ExpectHandle(view.picLeft, 9, 20, 1, 50);
+  ExpectHandle(view.picRight, 110, 20, 1, 50);
+  EXPECT_FALSE(view.picUp.visible);
+  EXPECT_FALSE(view.picDown.visible);
+  EXPECT_EQ(view.picDown.left, 200);  // its stored place
+  ExpectRegion(1, 2, 3, 4);
+  EXPECT_EQ(view.window.caption, "before");
+}
+
+TEST_F(MainWindowRegionTest, ASumBeyondSinglePrecisionEndsThePlacementAtThatHandle) {
+  Place(view.shpRec, 3e38f, 20, 3e38f, 50);
+  form.RegionTop = 7;
+  LayOutHandles();
+  EXPECT_TRUE(view.picLeft.visible);
+  EXPECT_EQ(view.picRight.top, 20);  // set before the sum overflowed
+  EXPECT_EQ(view.picRight.height, 50);
+  EXPECT_EQ(view.picRight.left, 392);
+  EXPECT_FALSE(view.picRight.visible);
+  EXPECT_FALSE(view.picUp.visible);
+  EXPECT_EQ(form.RegionTop, 7);
+}
+
+TEST_F(MainWindowRegionTest, ARegionValueOutsideTheIntegerRangeStopsBeforeTheNextField) {
+  Place(view.shpRec, 3e9f, 20, 100, 50);
+  form.RegionWidth = 3;
+  view.window.SetCaption("before");
+  LayOutHandles();
+  EXPECT_TRUE(view.picDown.visible);  // every handle was placed first
+  EXPECT_EQ(form.RegionTop, 20);      // stored before the left failed
+  EXPECT_EQ(form.RegionWidth, 3);
+  EXPECT_EQ(view.window.caption, "before");
+}
+
+TEST_F(MainWindowRegionTest, AHiddenRectangleStaysHiddenWithItsHandlesShown) {
+  Place(view.shpRec, 10, 20, 100, 50);
+  view.shpRec.visible = false;
+  form.RegionReady = false;
+  LayOutHandles();
+  EXPECT_FALSE(view.shpRec.visible);
+  EXPECT_TRUE(view.picRight.visible);
+  EXPECT_FALSE(form.RegionReady);
+}
+
+}  // namespace
+}  // namespace main_window_test
