@@ -3,80 +3,61 @@
 #include "digitiser/NumberReading.h"
 
 namespace digitiser {
-namespace ConfirmationTexts {
-
-const char* const kIntervalAboveWidth = "采样间隔不能大于区域长度";
-const char* const kXEndBeforeStart = "X终点不能小于起点";
-const char* const kYEndBeforeStart = "Y终点不能小于起点";
-const char* const kIntervalZero = "采样间隔不能为零";
-
-const char* const kXStartBox = "X轴起点";
-const char* const kXMaxBox = "X轴终点";
-const char* const kYStartBox = "Y轴起点";
-const char* const kYMaxBox = "Y轴终点";
-const char* const kDatSampBox = "采样间隔";
-
-const char* const kIsEmpty = "不能为空";
-const char* const kIsNoNumber = "不是有效的数字";
-const char* const kIsOutOfRange = "超出范围";
-
-}  // namespace ConfirmationTexts
-
 namespace {
 
-std::string UnreadableBoxMessage(const char* box, NumberReadStatus status) {
-  using namespace ConfirmationTexts;
+ConfirmationRefusal UnreadableBox(NumberReadStatus status) {
   switch (status) {
     case NumberReadStatus::Empty:
-      return std::string(box) + kIsEmpty;
+      return ConfirmationRefusal::BoxEmpty;
     case NumberReadStatus::OutOfRange:
-      return std::string(box) + kIsOutOfRange;
+      return ConfirmationRefusal::BoxOutOfRange;
     case NumberReadStatus::NotANumber:
     case NumberReadStatus::Ok:
       break;
   }
-  return std::string(box) + kIsNoNumber;
+  return ConfirmationRefusal::BoxNotANumber;
 }
 
-ConfirmationOutcome Refused(std::string message) { return {false, std::move(message)}; }
+ConfirmationOutcome Refused(ConfirmationRefusal refusal, SettingsBox box = SettingsBox::DatSamp) {
+  return {false, refusal, box};
+}
 
 }  // namespace
 
 ConfirmationOutcome ConfirmSettings(ConversionSettings& settings, const ParameterTexts& texts,
                                     bool integerSelected, std::int32_t regionWidth,
                                     const std::string& decimalSeparator) {
-  using namespace ConfirmationTexts;
   std::int32_t interval = 0;
   const NumberReadStatus intervalStatus = ReadInterval(texts.datSamp, decimalSeparator, interval);
   if (intervalStatus != NumberReadStatus::Ok) {
-    return Refused(UnreadableBoxMessage(kDatSampBox, intervalStatus));
+    return Refused(UnreadableBox(intervalStatus), SettingsBox::DatSamp);
   }
   // Every sampling test divides by the interval.
-  if (interval == 0) return Refused(kIntervalZero);
+  if (interval == 0) return Refused(ConfirmationRefusal::ZeroInterval);
   settings.DatSamp = interval;
-  if (settings.DatSamp > regionWidth) return Refused(kIntervalAboveWidth);
+  if (settings.DatSamp > regionWidth) return Refused(ConfirmationRefusal::IntervalAboveWidth);
 
   // Read and stored one by one: a refusal keeps the boxes read before it.
   const struct {
     const std::string& text;
     float& field;
-    const char* box;
+    SettingsBox box;
   } dataBoxes[] = {
-      {texts.xStart, settings.XStart, kXStartBox},
-      {texts.yStart, settings.YStart, kYStartBox},
-      {texts.xMax, settings.XMax, kXMaxBox},
-      {texts.yMax, settings.YMax, kYMaxBox},
+      {texts.xStart, settings.XStart, SettingsBox::XStart},
+      {texts.yStart, settings.YStart, SettingsBox::YStart},
+      {texts.xMax, settings.XMax, SettingsBox::XMax},
+      {texts.yMax, settings.YMax, SettingsBox::YMax},
   };
   for (const auto& box : dataBoxes) {
     const NumberReadStatus status = ReadSingle(box.text, decimalSeparator, box.field);
-    if (status != NumberReadStatus::Ok) return Refused(UnreadableBoxMessage(box.box, status));
+    if (status != NumberReadStatus::Ok) return Refused(UnreadableBox(status), box.box);
   }
 
-  if (settings.XMax < settings.XStart) return Refused(kXEndBeforeStart);
-  if (settings.YMax < settings.YStart) return Refused(kYEndBeforeStart);
+  if (settings.XMax < settings.XStart) return Refused(ConfirmationRefusal::XEndBeforeStart);
+  if (settings.YMax < settings.YStart) return Refused(ConfirmationRefusal::YEndBeforeStart);
   settings.IntData = integerSelected;
   settings.ParamsDone = true;
-  return {true, {}};
+  return {true, ConfirmationRefusal::None, SettingsBox::DatSamp};
 }
 
 }  // namespace digitiser

@@ -15,9 +15,23 @@ struct ParameterTexts {
   std::string datSamp;
 };
 
+enum class SettingsBox { XStart, XMax, YStart, YMax, DatSamp };
+
+enum class ConfirmationRefusal {
+  None,
+  BoxEmpty,       // `box` holds nothing but blanks
+  BoxNotANumber,  // `box` holds no number of its type
+  BoxOutOfRange,  // `box` holds a number beyond its type
+  ZeroInterval,
+  IntervalAboveWidth,
+  XEndBeforeStart,
+  YEndBeforeStart,
+};
+
 struct ConfirmationOutcome {
   bool accepted = false;
-  std::string message;  // why it was refused; empty when accepted
+  ConfirmationRefusal refusal = ConfirmationRefusal::None;
+  SettingsBox box = SettingsBox::DatSamp;  // the box a Box... refusal concerns
 };
 
 // The parameter dialog's confirmation: reads the interval, then the four data

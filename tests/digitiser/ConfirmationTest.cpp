@@ -44,7 +44,7 @@ TEST(ConfirmSettings, StoresUntouchedDefaultsAndSetsParamsDone) {
   const ConfirmationOutcome outcome =
       ConfirmSettings(settings, DefaultTexts(), true, kRegionWidth, ".");
   EXPECT_TRUE(outcome.accepted);
-  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(outcome.refusal, ConfirmationRefusal::None);
   ExpectDataValues(settings, 0.0f, 0.0f, 137.0f, 80.0f);
   EXPECT_EQ(settings.DatSamp, 1);
   EXPECT_TRUE(settings.IntData);
@@ -84,7 +84,7 @@ TEST(ConfirmSettings, TestsTheIntervalAgainstTheRegionWidth) {
     EXPECT_EQ(settings.ParamsDone, c.accepted) << c.interval;
     EXPECT_EQ(settings.IntData, !c.accepted) << c.interval;  // untouched when refused
     if (!c.accepted) {
-      EXPECT_EQ(outcome.message, "采样间隔不能大于区域长度");
+      EXPECT_EQ(outcome.refusal, ConfirmationRefusal::IntervalAboveWidth);
       ExpectDataValues(settings, -11.0f, -22.0f, -33.0f, -44.0f);
     }
   }
@@ -93,18 +93,19 @@ TEST(ConfirmSettings, TestsTheIntervalAgainstTheRegionWidth) {
 TEST(ConfirmSettings, RefusesReversedPairsAfterStoringAllFourValues) {
   const struct {
     ParameterTexts texts;
-    const char* message;
+    ConfirmationRefusal refusal;
   } cases[] = {
-      {{"5", "4", "0", "1", "1"}, "X终点不能小于起点"},
-      {{"0", "1", "5", "4", "1"}, "Y终点不能小于起点"},
-      {{"5", "4", "5", "4", "1"}, "X终点不能小于起点"},  // only the first check speaks
+      {{"5", "4", "0", "1", "1"}, ConfirmationRefusal::XEndBeforeStart},
+      {{"0", "1", "5", "4", "1"}, ConfirmationRefusal::YEndBeforeStart},
+      // only the first check speaks
+      {{"5", "4", "5", "4", "1"}, ConfirmationRefusal::XEndBeforeStart},
   };
   for (const auto& c : cases) {
     ConversionSettings settings = Marked();
     const ConfirmationOutcome outcome =
         ConfirmSettings(settings, c.texts, false, kRegionWidth, ".");
     EXPECT_FALSE(outcome.accepted);
-    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(outcome.refusal, c.refusal);
     EXPECT_EQ(settings.DatSamp, 1);
     EXPECT_EQ(settings.XStart, std::stof(c.texts.xStart));
     EXPECT_EQ(settings.YMax, std::stof(c.texts.yMax));
@@ -137,8 +138,9 @@ TEST(ConfirmSettings, RefusesAnIntervalOfZeroBeforeStoringIt) {
     texts.datSamp = interval;
     const ConfirmationOutcome outcome = ConfirmSettings(settings, texts, false, kRegionWidth, ".");
     EXPECT_FALSE(outcome.accepted) << interval;
-    EXPECT_EQ(outcome.message,
-              interval == std::string("0,0") ? "采样间隔不是有效的数字" : "采样间隔不能为零");
+    EXPECT_EQ(outcome.refusal, interval == std::string("0,0") ? ConfirmationRefusal::BoxNotANumber
+                                                              : ConfirmationRefusal::ZeroInterval);
+    EXPECT_EQ(outcome.box, SettingsBox::DatSamp);
     EXPECT_EQ(settings.DatSamp, -55) << interval;
     ExpectDataValues(settings, -11.0f, -22.0f, -33.0f, -44.0f);
     EXPECT_FALSE(settings.ParamsDone);
@@ -149,22 +151,24 @@ TEST(ConfirmSettings, RefusesAnIntervalOfZeroBeforeStoringIt) {
 struct BadBoxCase {
   std::string ParameterTexts::*box;
   const char* text;
-  const char* message;
+  ConfirmationRefusal refusal;
+  SettingsBox named;
   int boxesStored;  // the data boxes read before it, in the order XStart, YStart, XMax, YMax
 };
 
 TEST(ConfirmSettings, RefusesABoxWithoutANumberOfItsTypeAndStopsReading) {
+  using Refusal = ConfirmationRefusal;
   const BadBoxCase cases[] = {
-      {&ParameterTexts::datSamp, "", "采样间隔不能为空", -1},
-      {&ParameterTexts::datSamp, "abc", "采样间隔不是有效的数字", -1},
-      {&ParameterTexts::datSamp, "3000000000", "采样间隔超出范围", -1},
-      {&ParameterTexts::xStart, " ", "X轴起点不能为空", 0},
-      {&ParameterTexts::xStart, "1.2.3", "X轴起点不是有效的数字", 0},
-      {&ParameterTexts::yStart, "nan", "Y轴起点不是有效的数字", 1},
-      {&ParameterTexts::xMax, "1e39", "X轴终点超出范围", 2},
-      {&ParameterTexts::xMax, "", "X轴终点不能为空", 2},
-      {&ParameterTexts::yMax, "-1e40", "Y轴终点超出范围", 3},
-      {&ParameterTexts::yMax, "7 8", "Y轴终点不是有效的数字", 3},
+      {&ParameterTexts::datSamp, "", Refusal::BoxEmpty, SettingsBox::DatSamp, -1},
+      {&ParameterTexts::datSamp, "abc", Refusal::BoxNotANumber, SettingsBox::DatSamp, -1},
+      {&ParameterTexts::datSamp, "3000000000", Refusal::BoxOutOfRange, SettingsBox::DatSamp, -1},
+      {&ParameterTexts::xStart, " ", Refusal::BoxEmpty, SettingsBox::XStart, 0},
+      {&ParameterTexts::xStart, "1.2.3", Refusal::BoxNotANumber, SettingsBox::XStart, 0},
+      {&ParameterTexts::yStart, "nan", Refusal::BoxNotANumber, SettingsBox::YStart, 1},
+      {&ParameterTexts::xMax, "1e39", Refusal::BoxOutOfRange, SettingsBox::XMax, 2},
+      {&ParameterTexts::xMax, "", Refusal::BoxEmpty, SettingsBox::XMax, 2},
+      {&ParameterTexts::yMax, "-1e40", Refusal::BoxOutOfRange, SettingsBox::YMax, 3},
+      {&ParameterTexts::yMax, "7 8", Refusal::BoxNotANumber, SettingsBox::YMax, 3},
   };
   const float marked[] = {-11.0f, -22.0f, -33.0f, -44.0f};
   const float typed[] = {1.0f, 2.0f, 3.0f, 4.0f};
@@ -174,11 +178,12 @@ TEST(ConfirmSettings, RefusesABoxWithoutANumberOfItsTypeAndStopsReading) {
     texts.*c.box = c.text;
     const ConfirmationOutcome outcome = ConfirmSettings(settings, texts, false, kRegionWidth, ".");
     EXPECT_FALSE(outcome.accepted) << c.text;
-    EXPECT_EQ(outcome.message, c.message);
-    EXPECT_EQ(settings.DatSamp, c.boxesStored < 0 ? -55 : 5) << c.message;
+    EXPECT_EQ(outcome.refusal, c.refusal) << c.text;
+    EXPECT_EQ(outcome.box, c.named) << c.text;
+    EXPECT_EQ(settings.DatSamp, c.boxesStored < 0 ? -55 : 5) << c.text;
     const float* fields[] = {&settings.XStart, &settings.YStart, &settings.XMax, &settings.YMax};
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(*fields[i], i < c.boxesStored ? typed[i] : marked[i]) << c.message << " " << i;
+      EXPECT_EQ(*fields[i], i < c.boxesStored ? typed[i] : marked[i]) << c.text << " " << i;
     }
     EXPECT_FALSE(settings.ParamsDone);
     EXPECT_TRUE(settings.IntData);

@@ -13,33 +13,16 @@
 
 #include "QtDialogViewFixture.h"
 #include "ui/qt/QtAboutBox.h"
-#include "ui/qt/QtAboutBoxView.h"
 
 namespace {
-
-class RecordingAboutEvents : public ui::AboutBoxEvents {
- public:
-  void OnActivate() override { ++activations; }
-  void OnOk() override {
-    ++okClicks;
-    if (onOk) onOk();
-  }
-  void OnClosed() override {
-    ++closings;
-    if (onClosed) onClosed();
-  }
-  int activations = 0, okClicks = 0, closings = 0;
-  std::function<void()> onOk, onClosed;
-};
 
 using qt_test::PressKey;
 using qt_test::Settle;
 
-using QtAboutBoxTest = qt_test::DialogViewTest<RecordingAboutEvents, ui::qt::QtAboutBoxFactory,
-                                               ui::AboutBoxView, ui::qt::QtAboutBoxView>;
+using QtAboutBoxTest = qt_test::DialogViewTest<ui::qt::QtAboutBox, ui::DialogView>;
 
 TEST_F(QtAboutBoxTest, WindowIsAFixedToolWindowWithACloseButtonOnly) {
-  ui::qt::AboutBoxWindow& window = Window();
+  ui::qt::QtAboutBox& window = Window();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("关于本软件"));
   EXPECT_EQ(window.size(), QSize(291, 102));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
@@ -106,20 +89,20 @@ TEST_F(QtAboutBoxTest, LabelFontsAskForTheirFamiliesAndFallBackToAnInstalledCjkF
 }
 
 TEST_F(QtAboutBoxTest, EnterEscAndOkReportOkAndTheViewMayGoInsideTheReport) {
-  using Press = std::function<void(ui::qt::AboutBoxWindow&)>;
+  using Press = std::function<void(ui::qt::QtAboutBox&)>;
   const Press presses[] = {
-      [](ui::qt::AboutBoxWindow& w) {
+      [](ui::qt::QtAboutBox& w) {
         PressKey(*w.findChild<QPushButton*>("cmdOK"), Qt::Key_Return);
       },
-      [](ui::qt::AboutBoxWindow& w) {
+      [](ui::qt::QtAboutBox& w) {
         PressKey(*w.findChild<QPushButton*>("cmdOK"), Qt::Key_Escape);
       },
-      [](ui::qt::AboutBoxWindow& w) { PressKey(w, Qt::Key_Enter); },
-      [](ui::qt::AboutBoxWindow& w) { w.findChild<QPushButton*>("cmdOK")->click(); },
+      [](ui::qt::QtAboutBox& w) { PressKey(w, Qt::Key_Enter); },
+      [](ui::qt::QtAboutBox& w) { w.findChild<QPushButton*>("cmdOK")->click(); },
   };
   int expected = 0;
   for (const Press& press : presses) {
-    if (!view) view = factory.Create(events);
+    if (!view) view.reset(new ui::qt::QtAboutBox(events));
     ShowAndSettle();
     QPointer<QWidget> window = &Window();
     events.onOk = [this] { view.reset(); };
@@ -137,7 +120,7 @@ TEST_F(QtAboutBoxTest, EnterEscAndOkReportOkAndTheViewMayGoInsideTheReport) {
 TEST_F(QtAboutBoxTest, CloseButtonReportsClosedAndTheViewMayGoInsideTheReport) {
   ShowAndSettle();
   QPointer<QWidget> window = &Window();
-  events.onClosed = [this] { view.reset(); };
+  events.onClose = [this] { view.reset(); };
   window->close();
   EXPECT_EQ(events.closings, 1);
   EXPECT_EQ(events.okClicks, 0);

@@ -1,13 +1,16 @@
 #pragma once
 
-// A dialog's Qt view made by its factory over recorded events, with helpers to
-// reach its window's controls and to let its events settle.
+// A dialog's Qt window made over recorded events, with helpers to reach its
+// controls and to let its events settle.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <functional>
 #include <memory>
+
+#include "ui/toolkit/Dialogs.h"
 
 namespace qt_test {
 
@@ -25,16 +28,32 @@ inline void PressKey(QWidget& widget, int key) {
   QApplication::sendEvent(&widget, &release);
 }
 
-template <typename Events, typename Factory, typename ViewInterface, typename QtView>
+// Counts what a dialog's window reports; runs the hooks inside the report.
+class RecordingDialogEvents : public ui::DialogEvents {
+ public:
+  void OnActivate() override { ++activations; }
+  void OnOk() override {
+    ++okClicks;
+    if (onOk) onOk();
+  }
+  void OnClose() override {
+    ++closings;
+    if (onClose) onClose();
+  }
+  int activations = 0, okClicks = 0, closings = 0;
+  std::function<void()> onOk, onClose;
+};
+
+template <typename Dialog, typename View>
 class DialogViewTest : public ::testing::Test {
  protected:
-  DialogViewTest() : view(factory.Create(events)) {}
+  DialogViewTest() : view(new Dialog(events)) {}
   ~DialogViewTest() override {
     view.reset();
     Settle();
   }
 
-  auto& Window() const { return static_cast<QtView&>(*view).Window(); }
+  Dialog& Window() const { return dynamic_cast<Dialog&>(*view); }
   template <typename Widget>
   Widget& Child(const char* name) const {
     auto* child = Window().template findChild<Widget*>(QString::fromLatin1(name));
@@ -46,9 +65,8 @@ class DialogViewTest : public ::testing::Test {
     Settle();
   }
 
-  Events events;
-  Factory factory;
-  std::unique_ptr<ViewInterface> view;
+  RecordingDialogEvents events;
+  ui::DialogPtr<View> view;
 };
 
 }  // namespace qt_test

@@ -11,7 +11,7 @@
 
 #include "ui/qt/QtMainWindow.h"
 #include "ui/qt/QtPicture.h"
-#include "ui/qt/QtPictureFiles.h"
+#include "ui/qt/QtServices.h"
 #include "ui/qt/QtResources.h"
 
 namespace {
@@ -63,42 +63,44 @@ TEST_F(PictureFilesTest, LoadsAGifAsTheColoursShown) {
   const QByteArray gif =
       QByteArray::fromHex("47494638396101000100800000ff00000000002c00000000010001000002024401003b");
   const ui::PictureLoad load = files.Load(Write(QStringLiteral("red.gif"), gif));
-  ASSERT_NE(load.picture, nullptr) << load.error;
+  ASSERT_NE(load.picture, nullptr) << int(load.problem.kind);
   ui::qt::QtMainWindow window;
   window.PicBmp().SetPicture(load.picture);
   EXPECT_EQ(window.PicBmp().Pixels().PixelAt(0, 0), 0x000000FFu);
 }
 
+using Kind = ui::PictureProblem::Kind;
+
 struct BadFile {
   const char* what;
   const char* name;
   QByteArray bytes;  // null: the file is not there
-  const char* reasonPart;
+  Kind reason;
 };
 
 TEST_F(PictureFilesTest, AFileThatIsNoPictureGivesNoPictureAndSaysWhy) {
   const BadFile cases[] = {
-      {"missing", "missing.bmp", QByteArray(), "不存在"},
-      {"text", "notes.bmp", QByteArray("just some words\n"), "不是"},
-      {"empty", "empty.jpg", QByteArray(""), "不是"},
+      {"missing", "missing.bmp", QByteArray(), Kind::Missing},
+      {"text", "notes.bmp", QByteArray("just some words\n"), Kind::NotAPicture},
+      {"empty", "empty.jpg", QByteArray(""), Kind::NotAPicture},
       {"PNG with a broken body", "broken.png",
-       QByteArray::fromHex("89504e470d0a1a0a").append(QByteArray(40, '\x7f')), "损坏"},
+       QByteArray::fromHex("89504e470d0a1a0a").append(QByteArray(40, '\x7f')), Kind::Damaged},
   };
   for (const BadFile& bad : cases) {
     const std::string path = bad.bytes.isNull() ? PathOf(bad.name) : Write(bad.name, bad.bytes);
     const ui::PictureLoad load = files.Load(path);
     EXPECT_EQ(load.picture, nullptr) << bad.what;
-    EXPECT_NE(load.error.find(bad.reasonPart), std::string::npos) << bad.what << ": " << load.error;
+    EXPECT_EQ(load.problem.kind, bad.reason) << bad.what;
   }
   const ui::PictureLoad folderLoad = files.Load(folder.path().toStdString());
   EXPECT_EQ(folderLoad.picture, nullptr);
-  EXPECT_FALSE(folderLoad.error.empty());
+  EXPECT_EQ(folderLoad.problem.kind, Kind::NotAFile);
 }
 
 TEST_F(PictureFilesTest, APictureAboveQtsDefaultLimitStillOpens) {
   // 9000 x 9000 at 4 bytes a pixel is about 309 MB, above the default 256 MB.
   const ui::PictureLoad load = files.Load(WriteSparseBmp(QStringLiteral("big.bmp"), 9000, 9000));
-  ASSERT_NE(load.picture, nullptr) << load.error;
+  ASSERT_NE(load.picture, nullptr) << int(load.problem.kind);
   EXPECT_EQ(load.picture->Width(), 9000);
   EXPECT_EQ(load.picture->Height(), 9000);
 }
@@ -110,8 +112,9 @@ TEST_F(PictureFilesTest, APictureTooLargeToHoldSaysSoWithItsSize) {
       "63604005000010000139bd8f650000000049454e44ae426082");
   const ui::PictureLoad load = files.Load(Write(QStringLiteral("huge.png"), png));
   EXPECT_EQ(load.picture, nullptr);
-  EXPECT_NE(load.error.find("太大"), std::string::npos) << load.error;
-  EXPECT_NE(load.error.find("20000"), std::string::npos) << load.error;
+  EXPECT_EQ(load.problem.kind, ui::PictureProblem::Kind::TooLarge);
+  EXPECT_EQ(load.problem.width, 20000);
+  EXPECT_EQ(load.problem.height, 20000);
 }
 
 TEST_F(PictureFilesTest, PastesTheClipboardImageOverWhiteAndSaysWhenThereIsNone) {
@@ -120,7 +123,7 @@ TEST_F(PictureFilesTest, PastesTheClipboardImageOverWhiteAndSaysWhenThereIsNone)
   image.setPixel(1, 0, qRgba(0, 0, 0, 0));
   QGuiApplication::clipboard()->setImage(image);
   const ui::PictureLoad pasted = files.FromClipboard();
-  ASSERT_NE(pasted.picture, nullptr) << pasted.error;
+  ASSERT_NE(pasted.picture, nullptr) << int(pasted.problem.kind);
   ui::qt::QtMainWindow window;
   window.PicBmp().SetPicture(pasted.picture);
   EXPECT_EQ(window.PicBmp().Pixels().PixelAt(0, 0), 0x00008000u);
@@ -129,7 +132,7 @@ TEST_F(PictureFilesTest, PastesTheClipboardImageOverWhiteAndSaysWhenThereIsNone)
   QGuiApplication::clipboard()->setText(QStringLiteral("no picture here"));
   const ui::PictureLoad none = files.FromClipboard();
   EXPECT_EQ(none.picture, nullptr);
-  EXPECT_EQ(none.error, "剪贴板中没有图片");
+  EXPECT_EQ(none.problem.kind, ui::PictureProblem::Kind::NoClipboardPicture);
 }
 
 TEST_F(PictureFilesTest, SavesTheWholePictureAsBmpUnderExactlyTheNameGiven) {
@@ -143,8 +146,8 @@ TEST_F(PictureFilesTest, SavesTheWholePictureAsBmpUnderExactlyTheNameGiven) {
   window.PicUp().SetVisible(true);
 
   for (const QString& name : {QStringLiteral("chart"), QStringLiteral("chart.png")}) {
-    std::string error;
-    ASSERT_TRUE(files.SaveBmp(*window.PicBmp().GetPicture(), PathOf(name), error)) << error;
+    ASSERT_EQ(files.SaveBmp(*window.PicBmp().GetPicture(), PathOf(name)).kind,
+              ui::PictureProblem::Kind::None);
     EXPECT_FALSE(QFile::exists(folder.filePath(name + QStringLiteral(".bmp"))));
     QFile saved(folder.filePath(name));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -159,10 +162,10 @@ TEST_F(PictureFilesTest, SavesTheWholePictureAsBmpUnderExactlyTheNameGiven) {
 
 TEST_F(PictureFilesTest, SaveToAFolderThatIsNotThereFailsAndSaysWhy) {
   ui::qt::QtMainWindow window;
-  std::string error;
-  EXPECT_FALSE(files.SaveBmp(*window.PicBmp().GetPicture(),
-                             PathOf(QStringLiteral("no/such/folder/x.bmp")), error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(
+      files.SaveBmp(*window.PicBmp().GetPicture(), PathOf(QStringLiteral("no/such/folder/x.bmp")))
+          .kind,
+      ui::PictureProblem::Kind::CannotWrite);
 }
 
 TEST(TitleCard, IsA24BitBmpOf479By325ShownAtStart) {

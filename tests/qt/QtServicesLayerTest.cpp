@@ -17,12 +17,8 @@
 #include <QUrl>
 
 #include "QtModalHelper.h"
-#include "ui/qt/QtFileDialogs.h"
-#include "ui/qt/QtFileOpener.h"
-#include "ui/qt/QtMessageBoxes.h"
-#include "ui/qt/QtProgram.h"
-#include "ui/qt/QtScreen.h"
-#include "ui/qt/Twips.h"
+#include "ui/qt/QtServices.h"
+#include "ui/qt/WindowTwips.h"
 
 namespace {
 

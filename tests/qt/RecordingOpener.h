@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/FileOpener.h"
+#include "ui/toolkit/Services.h"
 
 namespace qt_test {
 

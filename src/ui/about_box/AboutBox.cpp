@@ -1,5 +1,7 @@
 #include "ui/about_box/AboutBox.h"
 
+#include <cassert>
+
 namespace ui {
 
 AboutBox::AboutBox(AboutBoxFactory& factory, ScreenView& screen) : factory_(factory), screen_(screen) {}
@@ -11,7 +13,7 @@ void AboutBox::Show() {
   view_->Show();
 }
 
-void AboutBox::Close() { OnClosed(); }
+void AboutBox::Close() { OnClose(); }
 
 void AboutBox::Load() {
   view_ = factory_.Create(*this);
@@ -24,12 +26,14 @@ void AboutBox::Load() {
 }
 
 void AboutBox::OnActivate() {
-  if (IsLoaded()) view_->KeepOnTop();
+  // Only a loaded box has a window to report from.
+  assert(IsLoaded());
+  view_->KeepOnTop();
 }
 
 void AboutBox::OnOk() { Close(); }
 
-void AboutBox::OnClosed() {
+void AboutBox::OnClose() {
   // The view may be reporting this very event: nothing of it is used after.
   view_.reset();
 }

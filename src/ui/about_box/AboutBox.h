@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "ui/toolkit/AboutBoxView.h"
-#include "ui/toolkit/ScreenView.h"
+#include "ui/toolkit/Dialogs.h"
+#include "ui/toolkit/Services.h"
 
 namespace ui {
 
 // The About box: one window object for the run, loaded by the About command and
 // unloaded when it closes.
-class AboutBox : public AboutBoxEvents {
+class AboutBox : public DialogEvents {
  public:
   AboutBox(AboutBoxFactory& factory, ScreenView& screen);
   ~AboutBox() override;
@@ -23,14 +23,14 @@ class AboutBox : public AboutBoxEvents {
 
   void OnActivate() override;
   void OnOk() override;
-  void OnClosed() override;
+  void OnClose() override;
 
  private:
   void Load();
 
   AboutBoxFactory& factory_;
   ScreenView& screen_;
-  std::unique_ptr<AboutBoxView> view_;
+  DialogPtr<DialogView> view_;
 };
 
 }  // namespace ui

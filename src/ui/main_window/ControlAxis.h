@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkit/PictureControl.h"
+#include "ui/toolkit/MainWindowView.h"
 
 namespace ui {
 

@@ -14,7 +14,7 @@ const char* RefusalText(digitiser::ConversionRefusal refusal) {
     case digitiser::ConversionRefusal::EmptyRegion:
       return main_window_texts::kEmptyRegion;
     case digitiser::ConversionRefusal::ZeroInterval:
-      return main_window_texts::kZeroInterval;
+      return common_texts::kZeroInterval;
     case digitiser::ConversionRefusal::RegionOutOfRange:
       return main_window_texts::kRegionOutOfRange;
     case digitiser::ConversionRefusal::NotFinite:
@@ -32,16 +32,16 @@ void MainWindow::OnConvert() {
   // A second run would need the file the first one is writing, and would change
   // the settings under it.
   if (scanning_) {
-    messages.Critical(main_window_texts::kConversionRunning, main_window_texts::kNoticeTitle);
+    messages.Critical(main_window_texts::kConversionRunning, common_texts::kNoticeTitle);
     return;
   }
   if (!RegionReady) {
-    messages.Critical(main_window_texts::kRecogniseFirst, main_window_texts::kNoticeTitle);
+    messages.Critical(main_window_texts::kRecogniseFirst, common_texts::kNoticeTitle);
     return;
   }
   // Said before the dialog asks for settings that could not be used.
   if (RegionWidth <= 0 || RegionHeight <= 0) {
-    messages.Critical(main_window_texts::kEmptyRegion, main_window_texts::kNoticeTitle);
+    messages.Critical(main_window_texts::kEmptyRegion, common_texts::kNoticeTitle);
     return;
   }
   HideHandles();
@@ -52,7 +52,7 @@ void MainWindow::OnConvert() {
   const digitiser::PlanOutcome planned = digitiser::PlanConversion(region, settings_);
   if (planned.refusal != digitiser::ConversionRefusal::None) {
     ShowRegionAfterConversion();
-    messages.Critical(RefusalText(planned.refusal), main_window_texts::kNoticeTitle);
+    messages.Critical(RefusalText(planned.refusal), common_texts::kNoticeTitle);
     return;
   }
 
@@ -64,14 +64,14 @@ void MainWindow::OnConvert() {
   ShowRegionAfterConversion();
   const std::string& path = dataFile_.Path();
   if (status == digitiser::ConversionStatus::FileError) {
-    messages.Critical(main_window_texts::kCannotWriteDataFile + path, main_window_texts::kNoticeTitle);
+    messages.Critical(main_window_texts::kCannotWriteDataFile + path, common_texts::kNoticeTitle);
     return;
   }
   messages.Inform(main_window_texts::kConversionDone, main_window_texts::kConversionStateTitle);
   // Exit may have come while the message was open.
   if (ending_) return;
   if (!toolkit_.opener.Open(path)) {
-    messages.Critical(main_window_texts::kNoFileHandler + path, main_window_texts::kNoticeTitle);
+    messages.Critical(main_window_texts::kNoFileHandler + path, common_texts::kNoticeTitle);
   }
 }
 

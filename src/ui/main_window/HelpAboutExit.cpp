@@ -13,11 +13,11 @@ void MainWindow::OnHelp() {
   const std::string path = toolkit_.program.Folder() + "/" + main_window_texts::kHelpFileName;
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    toolkit_.messages.Critical(main_window_texts::kHelpMissing + path, main_window_texts::kNoticeTitle);
+    toolkit_.messages.Critical(main_window_texts::kHelpMissing + path, common_texts::kNoticeTitle);
     return;
   }
   if (!toolkit_.opener.Open(path)) {
-    toolkit_.messages.Critical(main_window_texts::kNoFileHandler + path, main_window_texts::kNoticeTitle);
+    toolkit_.messages.Critical(main_window_texts::kNoFileHandler + path, common_texts::kNoticeTitle);
   }
 }
 

@@ -4,7 +4,7 @@
 namespace ui {
 
 void MainWindow::OnLoad() {
-  MainCaption = main_window_texts::kMainCaption;
+  MainCaption = common_texts::kProgramTitle;
 
   WindowView& window = view_.Window();
   PictureBoxView& picBmp = view_.PicBmp();

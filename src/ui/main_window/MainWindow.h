@@ -11,7 +11,7 @@
 #include "ui/parameter_dialog/ParameterDialog.h"
 #include "ui/about_box/AboutBox.h"
 #include "ui/toolkit/MainWindowView.h"
-#include "ui/toolkit/Toolkit.h"
+#include "ui/toolkit/Services.h"
 
 namespace ui {
 

@@ -80,7 +80,8 @@ void MainWindow::OnPaste() {
 
 void MainWindow::TakeNewPicture(const PictureLoad& load, const std::string& failure) {
   if (!load.picture) {
-    toolkit_.messages.Critical(failure + "\n" + load.error, main_window_texts::kNoticeTitle);
+    toolkit_.messages.Critical(failure + "\n" + main_window_texts::PictureProblemText(load.problem),
+                               common_texts::kNoticeTitle);
     return;
   }
   view_.PicBmp().SetPicture(load.picture);
@@ -95,13 +96,14 @@ void MainWindow::OnSave() {
 
   const PicturePtr picture = view_.PicBmp().GetPicture();
   if (!picture) {
-    toolkit_.messages.Critical(main_window_texts::kNoPictureToSave, main_window_texts::kNoticeTitle);
+    toolkit_.messages.Critical(main_window_texts::kNoPictureToSave, common_texts::kNoticeTitle);
     return;
   }
-  std::string error;
-  if (!toolkit_.pictures.SaveBmp(*picture, path, error)) {
-    toolkit_.messages.Critical(main_window_texts::kCannotSavePicture + path + "\n" + error,
-                               main_window_texts::kNoticeTitle);
+  const PictureProblem problem = toolkit_.pictures.SaveBmp(*picture, path);
+  if (problem.kind != PictureProblem::Kind::None) {
+    toolkit_.messages.Critical(main_window_texts::kCannotSavePicture + path + "\n" +
+                                   main_window_texts::PictureProblemText(problem),
+                               common_texts::kNoticeTitle);
   }
 }
 

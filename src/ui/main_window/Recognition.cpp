@@ -10,7 +10,7 @@ namespace ui {
 
 void MainWindow::OnRecognise() {
   if (!ColorChosen) {
-    toolkit_.messages.Critical(main_window_texts::kChooseColourFirst, main_window_texts::kNoticeTitle);
+    toolkit_.messages.Critical(main_window_texts::kChooseColourFirst, common_texts::kNoticeTitle);
     return;
   }
   PictureControl& shpRec = view_.ShpRec();
@@ -44,7 +44,7 @@ void MainWindow::OnRecognise() {
       view_.Window().SetCaption(MainCaption);
     }
     picBmp.Repaint();
-    toolkit_.messages.Critical(main_window_texts::kNoCurveFound, main_window_texts::kNoticeTitle);
+    toolkit_.messages.Critical(main_window_texts::kNoCurveFound, common_texts::kNoticeTitle);
     return;
   }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "digitiser/ScanObserver.h"
-#include "ui/toolkit/EventPump.h"
-#include "ui/toolkit/WindowView.h"
+#include "ui/toolkit/Services.h"
+#include "ui/toolkit/MainWindowView.h"
 
 namespace ui {
 

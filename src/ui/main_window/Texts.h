@@ -2,10 +2,25 @@
 
 // The main window's texts, in one place.
 
+#include <string>
+
+#include "ui/CommonTexts.h"
+#include "ui/toolkit/Services.h"
+
 namespace ui::main_window_texts {
 
-inline constexpr char kMainCaption[] = "Vomlix V0.92";
-inline constexpr char kNoticeTitle[] = "提示信息";
+// --- menus ---
+inline constexpr char kFileMenu[] = "文件";
+inline constexpr char kOpenItem[] = "打开";
+inline constexpr char kPasteItem[] = "粘贴";
+inline constexpr char kSaveItem[] = "保存";
+inline constexpr char kExitItem[] = "退出";
+inline constexpr char kOperationMenu[] = "操作";
+inline constexpr char kRecogniseItem[] = "识别";
+inline constexpr char kConvertItem[] = "转换";
+inline constexpr char kHelpMenu[] = "帮助";
+inline constexpr char kAboutItem[] = "关于";
+inline constexpr char kHelpItem[] = "帮助";
 
 // --- colour choice, region, window fitting, pictures ---
 inline constexpr char kDefaultRegionLength[] = "默认区域长：";
@@ -34,7 +49,6 @@ inline constexpr char kConversionRunning[] = "正在转换，请等待当前转�
 inline constexpr char kConversionTotal[] = "总转换列：";
 inline constexpr char kConversionCurrent[] = " 当前转换：";
 inline constexpr char kEmptyRegion[] = "区域的长或宽为0，无法转换";
-inline constexpr char kZeroInterval[] = "采样间隔不能为零";  // as the dialog says it
 inline constexpr char kRegionOutOfRange[] = "区域超出范围，无法转换";
 inline constexpr char kValuesOutOfRange[] = "参数过大，换算结果超出数值范围，无法转换";
 inline constexpr char kCannotWriteDataFile[] = "无法写入数据文件：";
@@ -43,5 +57,34 @@ inline constexpr char kConversionStateTitle[] = "转换状态";
 inline constexpr char kNoFileHandler[] = "无法启动打开此文件的程序：";
 inline constexpr char kHelpFileName[] = "help.txt";
 inline constexpr char kHelpMissing[] = "找不到帮助文件 help.txt：";
+
+// Why a picture could not be opened, pasted or saved.
+inline std::string PictureProblemText(const PictureProblem& problem) {
+  switch (problem.kind) {
+    case PictureProblem::Kind::Missing:
+      return "文件不存在";
+    case PictureProblem::Kind::NotAFile:
+      return "这不是一个文件";
+    case PictureProblem::Kind::Unreadable:
+      return "无法读取该文件";
+    case PictureProblem::Kind::NotAPicture:
+      return "该文件不是可以打开的图片（BMP、JPEG 或 GIF）";
+    case PictureProblem::Kind::Damaged:
+      return "图片文件已损坏，无法读取";
+    case PictureProblem::Kind::TooLarge:
+      return "图片太大（" + std::to_string(problem.width) + "×" + std::to_string(problem.height) +
+             " 像素），无法打开";
+    case PictureProblem::Kind::OutOfMemory:
+      return "内存不足，无法显示该图片";
+    case PictureProblem::Kind::NoClipboardPicture:
+      return "剪贴板中没有图片";
+    case PictureProblem::Kind::CannotWrite:
+      return "无法写入该文件（文件夹不存在或没有写入权限）";
+    case PictureProblem::Kind::CannotSave:
+    case PictureProblem::Kind::None:
+      break;
+  }
+  return "无法保存该图片";
+}
 
 }  // namespace ui::main_window_texts

@@ -1,12 +1,14 @@
 #include "ui/parameter_dialog/ParameterDialog.h"
 
+#include <cassert>
+
 #include "digitiser/Confirmation.h"
 #include "digitiser/NumberText.h"
 #include "ui/parameter_dialog/Texts.h"
 
 namespace ui {
 
-ParameterDialog::ParameterDialog(ParamDialogFactory& factory, ScreenView& screen, MessageBoxes& messages,
+ParameterDialog::ParameterDialog(ParameterDialogFactory& factory, ScreenView& screen, MessageBoxes& messages,
              const Program& program, digitiser::ConversionSettings& settings,
              const std::int32_t& regionWidth)
     : factory_(factory),
@@ -25,10 +27,10 @@ void ParameterDialog::SetTop(float twips) { Touch().SetTop(twips); }
 void ParameterDialog::Show() { Touch().Show(); }
 
 void ParameterDialog::Close() {
-  if (IsLoaded()) OnUnload();
+  if (IsLoaded()) OnClose();
 }
 
-ParamDialogView& ParameterDialog::Touch() {
+ParameterDialogView& ParameterDialog::Touch() {
   if (!IsLoaded()) Load();
   return *view_;
 }
@@ -43,7 +45,8 @@ void ParameterDialog::Load() {
 }
 
 void ParameterDialog::OnActivate() {
-  if (!IsLoaded()) return;
+  // Only a loaded dialog has a window to report from.
+  assert(IsLoaded());
   const std::string separator = program_.DecimalSeparator();
   view_->SetText(ParamBox::XStart, digitiser::NumberText(settings_.XStart, separator));
   view_->SetText(ParamBox::YStart, digitiser::NumberText(settings_.YStart, separator));
@@ -55,7 +58,7 @@ void ParameterDialog::OnActivate() {
 }
 
 void ParameterDialog::OnOk() {
-  if (!IsLoaded()) return;
+  assert(IsLoaded());
   const digitiser::ParameterTexts texts{view_->Text(ParamBox::XStart), view_->Text(ParamBox::XMax),
                                         view_->Text(ParamBox::YStart), view_->Text(ParamBox::YMax),
                                         view_->Text(ParamBox::DatSamp)};
@@ -64,13 +67,13 @@ void ParameterDialog::OnOk() {
                                  regionWidth_, program_.DecimalSeparator());
   if (!outcome.accepted) {
     // The dialog may be closed while the message is open: nothing of it is used after.
-    messages_.Critical(outcome.message, parameter_dialog_texts::kNoticeTitle);
+    messages_.Critical(parameter_dialog_texts::RefusalMessage(outcome), common_texts::kNoticeTitle);
     return;
   }
   view_->Hide();
 }
 
-void ParameterDialog::OnUnload() {
+void ParameterDialog::OnClose() {
   settings_.ParamsDone = true;
   // The view may be reporting this very event: it goes last, and nothing of it after.
   view_.reset();

@@ -4,18 +4,16 @@
 #include <memory>
 
 #include "digitiser/ConversionSettings.h"
-#include "ui/toolkit/MessageBoxes.h"
-#include "ui/toolkit/ParamDialogView.h"
-#include "ui/toolkit/Program.h"
-#include "ui/toolkit/ScreenView.h"
+#include "ui/toolkit/Dialogs.h"
+#include "ui/toolkit/Services.h"
 
 namespace ui {
 
 // The parameter dialog: one window object for the run. Touching it while it is
 // not loaded loads it (and runs its Load); closing it unloads it.
-class ParameterDialog : public ParamDialogEvents {
+class ParameterDialog : public DialogEvents {
  public:
-  ParameterDialog(ParamDialogFactory& factory, ScreenView& screen, MessageBoxes& messages,
+  ParameterDialog(ParameterDialogFactory& factory, ScreenView& screen, MessageBoxes& messages,
         const Program& program, digitiser::ConversionSettings& settings,
         const std::int32_t& regionWidth);
   ~ParameterDialog() override;
@@ -34,19 +32,19 @@ class ParameterDialog : public ParamDialogEvents {
 
   void OnActivate() override;
   void OnOk() override;
-  void OnUnload() override;
+  void OnClose() override;
 
  private:
-  ParamDialogView& Touch();
+  ParameterDialogView& Touch();
   void Load();
 
-  ParamDialogFactory& factory_;
+  ParameterDialogFactory& factory_;
   ScreenView& screen_;
   MessageBoxes& messages_;
   const Program& program_;
   digitiser::ConversionSettings& settings_;
   const std::int32_t& regionWidth_;
-  std::unique_ptr<ParamDialogView> view_;
+  DialogPtr<ParameterDialogView> view_;
 };
 
 }  // namespace ui

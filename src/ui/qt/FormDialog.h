@@ -1,42 +1,64 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
+#include "ui/toolkit/Dialogs.h"
 
 class QCloseEvent;
 class QPushButton;
-class QWindow;
 
 namespace ui::qt {
 
-// A modeless dialog window of the program that reports to its logic: becoming
-// active from another of the program's windows, its OK button (also Enter and
-// Esc), and the title bar's close button. The logic may destroy its view from
-// inside a report, so the window tells whether it is reporting and the view then
-// leaves the deletion to the event loop.
-class FormDialog : public QDialog {
+// Follows which of the program's windows is active, so a window can tell being
+// activated from another of its windows apart from the user coming back from
+// another program (the focus window is null while another program is active).
+// Leaving a modal window (a message box, a file dialog) does not count as coming
+// from another window: control only returns to the window that opened it.
+class ActivationTracker : public QObject {
   Q_OBJECT
 
  public:
-  struct Reports {
-    std::function<void()> activate;
-    std::function<void()> okClick;
-    std::function<void()> close;
-  };
+  // The one tracker of the running application; needs a QGuiApplication.
+  static ActivationTracker& Instance();
 
-  explicit FormDialog(Reports reports);
+ signals:
+  // `window` became the active window; `fromOwnWindow` when a non-modal window
+  // of this program was active just before.
+  void Activated(QWindow* window, bool fromOwnWindow);
 
-  // The logic is going away: report nothing from now on.
-  void Detach();
-  bool Reporting() const { return reporting_ > 0; }
+ private:
+  explicit ActivationTracker(QObject* parent);
+  void OnFocusWindowChanged(QWindow* now);
 
-  // Hides it at once and deletes it: later, when it is inside one of its own
-  // reports, at once otherwise.
-  void Dispose();
+  QPointer<QWindow> previous_;
+  bool previousCounts_ = false;
+};
 
-  // Shows it without blocking, in front, as the active window; reports the
-  // activation once, at once, whether or not the window system activates it.
-  void ShowActive();
+// A modeless dialog window of the program: geometry in twips (outer size),
+// staying on top, showing, and its reports to its logic: becoming active from
+// another of the program's windows, its OK button (also Enter and Esc), and the
+// title bar's close button. The logic may dispose of the window from inside a
+// report; the window then goes once the report is over.
+class FormDialog : public QDialog, public virtual DialogView {
+  Q_OBJECT
+
+ public:
+  explicit FormDialog(DialogEvents& events);
+
+  float Left() const override;
+  float Top() const override;
+  float Width() const override;
+  float Height() const override;
+  void SetLeft(float twips) override;
+  void SetTop(float twips) override;
+  void KeepOnTop() override;
+  // In front, as the active window; reports the activation once, at once,
+  // whether or not the window system activates it.
+  void Show() override;
+  void Dispose() override;
 
  protected:
   // Makes `button` the default button, whose click reports OK.
@@ -46,13 +68,25 @@ class FormDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void OnActivated(QWindow* window, bool fromOwnWindow);
-  void Report(std::function<void()> Reports::*which);
+  enum class Report { Activate, Ok, Close };
 
-  Reports reports_;
+  void OnActivated(QWindow* window, bool fromOwnWindow);
+  void Send(Report report);
+
+  // Null once disposed: nothing is reported from then on.
+  DialogEvents* events_;
   int reporting_ = 0;
-  // The window system's activation that follows ShowActive was reported already.
+  // The window system's activation that follows Show was reported already.
   bool showReported_ = false;
+};
+
+// Makes a dialog's window of class `Dialog` for its logic.
+template <typename Dialog, typename View>
+class QtDialogFactory : public DialogFactory<View> {
+ public:
+  DialogPtr<View> Create(DialogEvents& events) override {
+    return DialogPtr<View>(new Dialog(events));
+  }
 };
 
 }  // namespace ui::qt

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <memory>
-
-#include "ui/toolkit/AboutBoxView.h"
+#include "ui/qt/FormDialog.h"
 
 namespace ui::qt {
 
-// Makes the About box's Qt window.
-class QtAboutBoxFactory : public AboutBoxFactory {
+// The About box's window: product line, separator, copyright and contact lines
+// and OK, on a fixed inner area. A tool window, so it has no taskbar button.
+class QtAboutBox : public FormDialog {
+  Q_OBJECT
+
  public:
-  std::unique_ptr<AboutBoxView> Create(AboutBoxEvents& events) override;
+  explicit QtAboutBox(DialogEvents& events);
 };
 
 }  // namespace ui::qt

@@ -3,16 +3,10 @@
 #include "digitiser/ConversionSettings.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/qt/QtAboutBox.h"
-#include "ui/qt/QtEventPump.h"
-#include "ui/qt/QtFileDialogs.h"
-#include "ui/qt/QtFileOpener.h"
 #include "ui/qt/QtMainWindow.h"
-#include "ui/qt/QtMessageBoxes.h"
-#include "ui/qt/QtParamDialog.h"
-#include "ui/qt/QtPictureFiles.h"
-#include "ui/qt/QtProgram.h"
-#include "ui/qt/QtScreen.h"
-#include "ui/toolkit/Toolkit.h"
+#include "ui/qt/QtParameterDialog.h"
+#include "ui/qt/QtServices.h"
+#include "ui/toolkit/Services.h"
 
 namespace ui::qt {
 
@@ -42,8 +36,8 @@ class QtApp {
   QtFileOpener desktopOpener_;
   QtEventPump events_;
   QtProgram program_;
-  QtParamDialogFactory paramDialogs_;
-  QtAboutBoxFactory aboutBoxes_;
+  QtDialogFactory<QtParameterDialog, ParameterDialogView> paramDialogs_;
+  QtDialogFactory<QtAboutBox, DialogView> aboutBoxes_;
   Toolkit toolkit_;
   digitiser::ConversionSettings settings_;
   QtMainWindow window_;

@@ -8,17 +8,21 @@
 #include <utility>
 #include <vector>
 
+#include "ui/CommonTexts.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/Texts.h"
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/qt/QtPictureBox.h"
 #include "ui/qt/QtResources.h"
 #include "ui/qt/QtSwatch.h"
-#include "ui/qt/Twips.h"
+#include "ui/qt/WindowTwips.h"
 
 namespace ui::qt {
 
 namespace {
+
+namespace texts = main_window_texts;
 
 // The stored layout, drawn for 15 twips per pixel.
 const QRect kPicBmpPixels(8, 8, 481, 327);
@@ -45,20 +49,20 @@ struct Menu {
 std::vector<Menu> MainMenus() {
   return {
       {"mnuFile",
-       "文件",
-       {{"mnuOpen", "打开", Qt::CTRL | Qt::Key_O, [](MainWindow& form) { form.OnOpen(); }},
-        {"mmuPase", "粘贴", Qt::CTRL | Qt::Key_P, [](MainWindow& form) { form.OnPaste(); }},
-        {"mmuSave", "保存", Qt::CTRL | Qt::Key_S, [](MainWindow& form) { form.OnSave(); }},
+       texts::kFileMenu,
+       {{"mnuOpen", texts::kOpenItem, Qt::CTRL | Qt::Key_O, [](MainWindow& form) { form.OnOpen(); }},
+        {"mmuPase", texts::kPasteItem, Qt::CTRL | Qt::Key_P, [](MainWindow& form) { form.OnPaste(); }},
+        {"mmuSave", texts::kSaveItem, Qt::CTRL | Qt::Key_S, [](MainWindow& form) { form.OnSave(); }},
         {"mnu_", nullptr, {}, nullptr},
-        {"mnuExit", "退出", Qt::CTRL | Qt::Key_E, [](MainWindow& form) { form.OnExit(); }}}},
+        {"mnuExit", texts::kExitItem, Qt::CTRL | Qt::Key_E, [](MainWindow& form) { form.OnExit(); }}}},
       {"mnuOpea",
-       "操作",
-       {{"mnuScan", "识别", Qt::CTRL | Qt::Key_R, [](MainWindow& form) { form.OnRecognise(); }},
-        {"mnuChange", "转换", Qt::CTRL | Qt::Key_T, [](MainWindow& form) { form.OnConvert(); }}}},
+       texts::kOperationMenu,
+       {{"mnuScan", texts::kRecogniseItem, Qt::CTRL | Qt::Key_R, [](MainWindow& form) { form.OnRecognise(); }},
+        {"mnuChange", texts::kConvertItem, Qt::CTRL | Qt::Key_T, [](MainWindow& form) { form.OnConvert(); }}}},
       {"mnuH",
-       "帮助",
-       {{"mnuAbout", "关于", Qt::CTRL | Qt::Key_A, [](MainWindow& form) { form.OnAbout(); }},
-        {"mnuHelp", "帮助", Qt::CTRL | Qt::Key_H, [](MainWindow& form) { form.OnHelp(); }}}},
+       texts::kHelpMenu,
+       {{"mnuAbout", texts::kAboutItem, Qt::CTRL | Qt::Key_A, [](MainWindow& form) { form.OnAbout(); }},
+        {"mnuHelp", texts::kHelpItem, Qt::CTRL | Qt::Key_H, [](MainWindow& form) { form.OnHelp(); }}}},
   };
 }
 
@@ -76,7 +80,7 @@ QtMainWindow::QtMainWindow()
       picLeft_(*picBmp_, kPicLeftPixels, Qt::SizeHorCursor, QStringLiteral("picLeft")),
       picRight_(*picBmp_, kPicRightPixels, Qt::SizeHorCursor, QStringLiteral("picRight")) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(QStringLiteral("Vomlix V0.92"));
+  setWindowTitle(QString::fromUtf8(common_texts::kProgramTitle));
   client_->setObjectName(QStringLiteral("MainWindowClient"));
   setCentralWidget(client_);
   picBmp_->setGeometry(kPicBmpPixels);

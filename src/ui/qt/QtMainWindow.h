@@ -5,7 +5,6 @@
 
 #include "ui/qt/QtPictureControl.h"
 #include "ui/toolkit/MainWindowView.h"
-#include "ui/toolkit/WindowView.h"
 
 namespace ui {
 class MainWindow;

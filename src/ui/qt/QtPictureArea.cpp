@@ -5,6 +5,24 @@
 
 namespace ui::qt {
 
+int ButtonSum(Qt::MouseButtons buttons) {
+  return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) + (buttons.testFlag(Qt::RightButton) ? 2 : 0) +
+         (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
+}
+
+int ShiftState(Qt::KeyboardModifiers modifiers) {
+  return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) +
+         (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) +
+         (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+void Report(const MouseHandler& handler, int button, const QMouseEvent& event) {
+  if (!handler) return;
+  const QPointF place = event.position();
+  handler(button, ShiftState(event.modifiers()), static_cast<float>(place.x()),
+          static_cast<float>(place.y()));
+}
+
 QtPictureArea::QtPictureArea(QWidget* parent, ImageSource shown)
     : QWidget(parent), shown_(std::move(shown)) {
   setMouseTracking(true);
@@ -38,5 +56,22 @@ void QtPictureArea::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   event->accept();
 }
+
+QtHandleWidget::QtHandleWidget(QWidget* parent, Qt::CursorShape cursor) : QWidget(parent) {
+  setCursor(cursor);
+  setMouseTracking(true);
+  hide();
+}
+
+void QtHandleWidget::mouseMoveEvent(QMouseEvent* event) {
+  Report(onMouseMove, ButtonSum(event->buttons()), *event);
+  event->accept();
+}
+
+void QtHandleWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void QtHandleWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void QtHandleWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace ui::qt

@@ -1,13 +1,14 @@
 #include "ui/qt/QtPictureBox.h"
 
 #include <QPainter>
+#include <QtEndian>
 #include <algorithm>
 
 #include "ui/qt/QtColours.h"
-#include "ui/qt/QtOverlay.h"
+#include "ui/qt/QtPictureControl.h"
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/QtPictureArea.h"
-#include "ui/qt/Twips.h"
+#include "ui/qt/WindowTwips.h"
 
 namespace ui::qt {
 
@@ -105,6 +106,17 @@ void QtPictureBox::Compose() const {
   composedPixels_.stride = composed_.bytesPerLine() / 4;
   composedPixels_.width = composed_.width();
   composedPixels_.height = composed_.height();
+}
+
+digitiser::ColourValue QtBoxPixels::PixelAt(std::int32_t column, std::int32_t row) const {
+  // Fetched per call: a new picture or overlay may have come since the last read.
+  const QtPictureBox::ComposedPixels& pixels = box_.Composed();
+  if (column < 0 || row < 0 || column >= pixels.width || row >= pixels.height) {
+    return digitiser::kNoColour;
+  }
+  // Format_RGBX8888 keeps the bytes R, G, B, X: read little-endian, red is lowest.
+  const std::uint32_t stored = pixels.bits[static_cast<qsizetype>(row) * pixels.stride + column];
+  return qFromLittleEndian(stored) & 0x00FFFFFFu;
 }
 
 }  // namespace ui::qt

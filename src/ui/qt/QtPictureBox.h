@@ -6,14 +6,26 @@
 #include <memory>
 #include <vector>
 
-#include "ui/qt/QtBoxPixels.h"
-#include "ui/toolkit/PictureBoxView.h"
+#include "digitiser/PixelReader.h"
+#include "ui/toolkit/MainWindowView.h"
 
 namespace ui::qt {
 
 class QtOverlay;
 class QtPicture;
 class QtPictureArea;
+class QtPictureBox;
+
+// Reads the picture box's composed buffer directly: what the box shows, overlays
+// included, whatever lies over the window on screen.
+class QtBoxPixels : public digitiser::PixelReader {
+ public:
+  explicit QtBoxPixels(const QtPictureBox& box) : box_(box) {}
+  digitiser::ColourValue PixelAt(std::int32_t column, std::int32_t row) const override;
+
+ private:
+  const QtPictureBox& box_;
+};
 
 // `picBmp`: a one-pixel border around an inner area that shows the picture's
 // top-left part. It keeps one buffer of what the inner area shows (the picture

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "ui/qt/QtColours.h"
-#include "ui/qt/QtHandleWidget.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/qt/QtPictureBox.h"
 

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QRectF>
 
-#include "ui/qt/QtMouse.h"
-#include "ui/qt/QtOverlay.h"
-#include "ui/toolkit/PictureControl.h"
+#include "ui/qt/QtPictureArea.h"
+#include "ui/toolkit/MainWindowView.h"
 
 namespace ui::qt {
 
 class QtHandleWidget;
 class QtPictureBox;
+
+// Something drawn over the picture box's picture, into the buffer it displays.
+class QtOverlay {
+ public:
+  virtual ~QtOverlay() = default;
+  // `composed` is in QImage::Format_RGBX8888, the size of the box's inner area.
+  virtual void DrawInto(QImage& composed) const = 0;
+};
 
 // `shpRec` (a dotted border, the pointer passes through it to the picture) or a
 // drag handle (a solid bar with a widget of its own for the pointer). Keeps its

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ui/qt/QtColours.h"
-#include "ui/qt/Twips.h"
+#include "ui/qt/WindowTwips.h"
 
 namespace ui::qt {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/toolkit/SwatchView.h"
+#include "ui/toolkit/MainWindowView.h"
 
 namespace ui::qt {
 

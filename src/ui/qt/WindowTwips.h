@@ -7,6 +7,13 @@ class QWidget;
 
 namespace ui::qt {
 
+// Twips per pixel of the primary screen: 1440 divided by its logical dots per inch
+// (15 at 96 dpi).
+double TwipsPerPixel();
+double PixelsToTwips(double pixels);
+// Rounded to the nearest whole pixel, as the toolkit places windows and widgets.
+int TwipsToPixels(double twips);
+
 // Places a child widget in twips relative to its parent, rounded to pixels.
 void PlaceInTwips(QWidget& widget, double left, double top, double width, double height);
 

@@ -47,7 +47,7 @@ TEST_F(AboutBoxTest, OkAndTheCloseButtonUnloadItAndTheNextShowingCentresAgain) {
     fake::FakeAboutBox& view = *kit.aboutBoxes.last;
     view.left = 300;
     if (byCloseButton) {
-      view.events.OnClosed();
+      view.events.OnClose();
     } else {
       view.events.OnOk();
     }

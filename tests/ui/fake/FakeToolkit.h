@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "digitiser/PixelReader.h"
+#include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/MainWindowView.h"
-#include "ui/toolkit/Toolkit.h"
+#include "ui/toolkit/Services.h"
 
 namespace fake {
 
@@ -237,20 +238,17 @@ class FakePictureFiles : public ui::PictureFiles {
   ui::PictureLoad Load(const std::string& path) override {
     loads.push_back(path);
     auto it = files.find(path);
-    if (it == files.end()) return {nullptr, "文件不存在"};
-    return {it->second, ""};
+    if (it == files.end()) return {nullptr, {ui::PictureProblem::Kind::Missing}};
+    return {it->second, {}};
   }
   ui::PictureLoad FromClipboard() override {
-    if (!clipboard) return {nullptr, "剪贴板中没有图片"};
-    return {clipboard, ""};
+    if (!clipboard) return {nullptr, {ui::PictureProblem::Kind::NoClipboardPicture}};
+    return {clipboard, {}};
   }
-  bool SaveBmp(const ui::Picture& picture, const std::string& path, std::string& error) override {
-    if (saveFails) {
-      error = "无法写入";
-      return false;
-    }
+  ui::PictureProblem SaveBmp(const ui::Picture& picture, const std::string& path) override {
+    if (saveFails) return {ui::PictureProblem::Kind::CannotWrite};
     saved.push_back({path, &picture});
-    return true;
+    return {};
   }
   std::map<std::string, ui::PicturePtr> files;
   ui::PicturePtr clipboard;
@@ -300,9 +298,37 @@ class FakeProgram : public ui::Program {
   int exits = 0;
 };
 
-class FakeParamDialog : public ui::ParamDialogView {
+// What both dialogs' stand-ins share: geometry, staying on top, showing.
+// `frameWidth` and `frameHeight` are the client area plus a frame of 4 pixels
+// and a title bar of 20.
+class FakeDialog : public virtual ui::DialogView {
  public:
-  explicit FakeParamDialog(ui::ParamDialogEvents& e) : events(e) {
+  FakeDialog(ui::DialogEvents& e, float clientWidth, float clientHeight)
+      : events(e), width(clientWidth + 8 * kTwipsPerPixel), height(clientHeight + 28 * kTwipsPerPixel) {}
+  float Left() const override { return left; }
+  float Top() const override { return top; }
+  float Width() const override { return width; }
+  float Height() const override { return height; }
+  void SetLeft(float twips) override { left = twips; }
+  void SetTop(float twips) override { top = twips; }
+  void KeepOnTop() override { onTop = true; }
+  void Show() override {
+    shown = true;
+    ++showings;
+    events.OnActivate();
+  }
+  void Dispose() override { delete this; }
+
+  ui::DialogEvents& events;
+  float width, height;
+  float left = 0, top = 0;
+  bool onTop = false, shown = false;
+  int showings = 0;
+};
+
+class FakeParamDialog : public FakeDialog, public ui::ParameterDialogView {
+ public:
+  explicit FakeParamDialog(ui::DialogEvents& e) : FakeDialog(e, 3975, 2250) {
     for (auto box : {ui::ParamBox::XStart, ui::ParamBox::XMax, ui::ParamBox::YStart,
                      ui::ParamBox::YMax, ui::ParamBox::DatSamp}) {
       texts[box] = "0";
@@ -319,71 +345,29 @@ class FakeParamDialog : public ui::ParamDialogView {
     mine = selected;
     if (selected) other = false;
   }
-  float Left() const override { return left; }
-  float Top() const override { return top; }
-  // Client area 3975 by 2250 twips plus a frame of 4 pixels and a title bar of 20.
-  float Width() const override { return 3975 + 8 * kTwipsPerPixel; }
-  float Height() const override { return 2250 + 28 * kTwipsPerPixel; }
-  void SetLeft(float twips) override { left = twips; }
-  void SetTop(float twips) override { top = twips; }
-  void KeepOnTop() override { onTop = true; }
-  void Show() override {
-    shown = true;
-    ++showings;
-    events.OnActivate();
-  }
   void Hide() override { shown = false; }
   bool Shown() const override { return shown; }
 
-  ui::ParamDialogEvents& events;
   std::map<ui::ParamBox, std::string> texts;
   bool optInt = true, optFloat = false;
-  float left = 0, top = 0;
-  bool onTop = false, shown = false;
-  int showings = 0;
 };
 
-class FakeParamDialogFactory : public ui::ParamDialogFactory {
+class FakeAboutBox : public FakeDialog {
  public:
-  std::unique_ptr<ui::ParamDialogView> Create(ui::ParamDialogEvents& events) override {
-    auto view = std::make_unique<FakeParamDialog>(events);
-    last = view.get();
+  explicit FakeAboutBox(ui::DialogEvents& e) : FakeDialog(e, 4365, 1530) {}
+};
+
+// Makes `Dialog`s and keeps the newest one at hand.
+template <typename Dialog, typename View>
+class FakeDialogFactory : public ui::DialogFactory<View> {
+ public:
+  ui::DialogPtr<View> Create(ui::DialogEvents& events) override {
+    auto* view = new Dialog(events);
+    last = view;
     ++created;
-    return view;
+    return ui::DialogPtr<View>(view);
   }
-  FakeParamDialog* last = nullptr;  // the newest view; dangling once the dialog unloads
-  int created = 0;
-};
-
-class FakeAboutBox : public ui::AboutBoxView {
- public:
-  explicit FakeAboutBox(ui::AboutBoxEvents& e) : events(e) {}
-  float Left() const override { return left; }
-  float Top() const override { return top; }
-  float Width() const override { return 4365 + 8 * kTwipsPerPixel; }
-  float Height() const override { return 1530 + 28 * kTwipsPerPixel; }
-  void SetLeft(float twips) override { left = twips; }
-  void SetTop(float twips) override { top = twips; }
-  void KeepOnTop() override { onTop = true; }
-  void Show() override {
-    ++showings;
-    events.OnActivate();
-  }
-  ui::AboutBoxEvents& events;
-  float left = 0, top = 0;
-  bool onTop = false;
-  int showings = 0;
-};
-
-class FakeAboutBoxFactory : public ui::AboutBoxFactory {
- public:
-  std::unique_ptr<ui::AboutBoxView> Create(ui::AboutBoxEvents& events) override {
-    auto view = std::make_unique<FakeAboutBox>(events);
-    last = view.get();
-    ++created;
-    return view;
-  }
-  FakeAboutBox* last = nullptr;
+  Dialog* last = nullptr;  // the newest view; dangling once the dialog unloads
   int created = 0;
 };
 
@@ -396,8 +380,8 @@ struct FakeToolkit {
   FakeFileOpener opener;
   FakeEventPump events;
   FakeProgram program;
-  FakeParamDialogFactory paramDialogs;
-  FakeAboutBoxFactory aboutBoxes;
+  FakeDialogFactory<FakeParamDialog, ui::ParameterDialogView> paramDialogs;
+  FakeDialogFactory<FakeAboutBox, ui::DialogView> aboutBoxes;
   ui::Toolkit toolkit{screen,  messages, fileDialogs,  pictures,  opener,
                       events,  program,  paramDialogs, aboutBoxes};
 };

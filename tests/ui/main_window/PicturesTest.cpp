@@ -280,7 +280,8 @@ TEST_F(MainWindowPicturesTest, ASaveThatFailsIsReportedAndChangesNothing) {
   ASSERT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_TRUE(kit.messages.shown[0].critical);
   EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
-  EXPECT_EQ(kit.messages.shown[0].text, "无法保存图片文件：/readonly/curve.bmp\n无法写入");
+  EXPECT_EQ(kit.messages.shown[0].text,
+            "无法保存图片文件：/readonly/curve.bmp\n无法写入该文件（文件夹不存在或没有写入权限）");
   EXPECT_TRUE(WindowGeometry() == before);
   EXPECT_TRUE(form.ColorChosen);
   EXPECT_TRUE(view.shpRec.visible);

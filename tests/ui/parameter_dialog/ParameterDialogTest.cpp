@@ -250,7 +250,7 @@ TEST_F(ParameterDialogTest, ClosingWhatIsNotLoadedDoesNothing) {
 TEST_F(ParameterDialogTest, TheDialogMayBeClosedWhileItsMessageIsOpen) {
   fake::FakeParamDialog& view = Shown();
   Type(ParamBox::DatSamp, "500");
-  kit.messages.whileShown = [this] { dialog.OnUnload(); };
+  kit.messages.whileShown = [this] { dialog.OnClose(); };
   view.events.OnOk();  // `view` is gone once this returns
   EXPECT_FALSE(dialog.IsLoaded());
   EXPECT_TRUE(settings.ParamsDone);

@@ -1,4 +1,4 @@
-#include "ui/qt/ParamDialogWindow.h"
+#include "ui/qt/QtParameterDialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,21 +6,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <iterator>
-#include <utility>
 
-#include "ui/qt/Twips.h"
+#include "ui/CommonTexts.h"
+#include "ui/parameter_dialog/Texts.h"
 #include "ui/qt/WindowTwips.h"
 
 namespace ui::qt {
 
 namespace {
 
-const char* const kCaption = "参数设置";
-const char* const kDataTypeCaption = "数据类型";
-const char* const kIntCaption = "整型";
-const char* const kFloatCaption = "浮点";
-const char* const kOkCaption = "确定";
-const char* const kFirstText = "0";
+namespace texts = parameter_dialog_texts;
 
 struct LabelPlace {
   const char* name;
@@ -29,11 +24,11 @@ struct LabelPlace {
 };
 
 constexpr LabelPlace kLabels[] = {
-    {"Label1", "X轴起点：", 240, 360, 855, 255},
-    {"Label3", "X轴终点：", 1920, 360, 855, 255},
-    {"Label2", "Y轴起点：", 240, 720, 855, 255},
-    {"Label4", "Y轴终点：", 1920, 720, 855, 255},
-    {"Label5", "采样间隔（单位为像素）：", 240, 1080, 2535, 255},
+    {"Label1", texts::kXStartLabel, 240, 360, 855, 255},
+    {"Label3", texts::kXMaxLabel, 1920, 360, 855, 255},
+    {"Label2", texts::kYStartLabel, 240, 720, 855, 255},
+    {"Label4", texts::kYMaxLabel, 1920, 720, 855, 255},
+    {"Label5", texts::kDatSampLabel, 240, 1080, 2535, 255},
 };
 
 struct BoxPlace {
@@ -59,9 +54,9 @@ Widget* Named(Widget* widget, const char* name) {
 
 }  // namespace
 
-ParamDialogWindow::ParamDialogWindow(Reports reports) : FormDialog(std::move(reports)) {
+QtParameterDialog::QtParameterDialog(DialogEvents& events) : FormDialog(events) {
   setObjectName(QStringLiteral("ParameterDialog"));
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(texts::kCaption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(TwipsToPixels(3975), TwipsToPixels(2250));
@@ -73,21 +68,22 @@ ParamDialogWindow::ParamDialogWindow(Reports reports) : FormDialog(std::move(rep
     PlaceInTwips(*label, place.left, place.top, place.width, place.height);
   }
   for (const BoxPlace& place : kBoxes) {
-    auto* box = Named(new QLineEdit(QString::fromLatin1(kFirstText), frame1), place.name);
+    auto* box = Named(new QLineEdit(QString::fromLatin1(texts::kFirstText), frame1), place.name);
     PlaceInTwips(*box, place.left, place.top, place.width, place.height);
     boxes_[static_cast<size_t>(place.box)] = box;
   }
 
-  auto* frame2 = Named(new QGroupBox(QString::fromUtf8(kDataTypeCaption), frame1), "Frame2");
+  auto* frame2 = Named(new QGroupBox(QString::fromUtf8(texts::kDataTypeCaption), frame1), "Frame2");
   PlaceInTwips(*frame2, 240, 1440, 1935, 615);
-  auto* optInt = Named(new QRadioButton(QString::fromUtf8(kIntCaption), frame2), "optInt");
+  auto* optInt = Named(new QRadioButton(QString::fromUtf8(texts::kIntCaption), frame2), "optInt");
   PlaceInTwips(*optInt, 240, 240, 735, 255);
   optInt->setChecked(true);
-  auto* optFloat = Named(new QRadioButton(QString::fromUtf8(kFloatCaption), frame2), "optFloat");
+  auto* optFloat =
+      Named(new QRadioButton(QString::fromUtf8(texts::kFloatCaption), frame2), "optFloat");
   PlaceInTwips(*optFloat, 1080, 240, 735, 255);
   options_ = {optInt, optFloat};
 
-  auto* cmdOK = Named(new QPushButton(QString::fromUtf8(kOkCaption), frame1), "cmdOK");
+  auto* cmdOK = Named(new QPushButton(QString::fromUtf8(common_texts::kOk), frame1), "cmdOK");
   PlaceInTwips(*cmdOK, 2400, 1560, 1140, 465);
   SetOkButton(cmdOK);
 
@@ -102,9 +98,32 @@ ParamDialogWindow::ParamDialogWindow(Reports reports) : FormDialog(std::move(rep
   winId();
 }
 
-QLineEdit& ParamDialogWindow::Box(ParamBox box) const { return *boxes_[static_cast<size_t>(box)]; }
+std::string QtParameterDialog::Text(ParamBox box) const { return Box(box).text().toStdString(); }
 
-QRadioButton& ParamDialogWindow::Option(DataTypeOption option) const {
+void QtParameterDialog::SetText(ParamBox box, const std::string& text) {
+  Box(box).setText(QString::fromStdString(text));
+}
+
+bool QtParameterDialog::Selected(DataTypeOption option) const {
+  return Option(option).isChecked();
+}
+
+void QtParameterDialog::SetSelected(DataTypeOption option, bool selected) {
+  QRadioButton& button = Option(option);
+  // The group refuses to clear its checked button; clearing one leaves none selected.
+  button.setAutoExclusive(selected);
+  button.setChecked(selected);
+  button.setAutoExclusive(true);
+}
+
+void QtParameterDialog::Hide() { hide(); }
+bool QtParameterDialog::Shown() const { return isVisible(); }
+
+QLineEdit& QtParameterDialog::Box(ParamBox box) const {
+  return *boxes_[static_cast<size_t>(box)];
+}
+
+QRadioButton& QtParameterDialog::Option(DataTypeOption option) const {
   return *options_[static_cast<size_t>(option)];
 }
 

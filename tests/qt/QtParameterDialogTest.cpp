@@ -14,25 +14,12 @@
 #include <memory>
 
 #include "QtDialogViewFixture.h"
-#include "ui/qt/QtParamDialog.h"
-#include "ui/qt/QtParamDialogView.h"
+#include "ui/qt/QtParameterDialog.h"
 
 namespace {
 
 using ui::DataTypeOption;
 using ui::ParamBox;
-
-class RecordingParamEvents : public ui::ParamDialogEvents {
- public:
-  void OnActivate() override { ++activations; }
-  void OnOk() override { ++okClicks; }
-  void OnUnload() override {
-    ++unloads;
-    if (onUnload) onUnload();
-  }
-  int activations = 0, okClicks = 0, unloads = 0;
-  std::function<void()> onUnload;
-};
 
 using qt_test::PressKey;
 using qt_test::Settle;
@@ -44,9 +31,7 @@ void ActivateAnotherProgram() {
   Settle();
 }
 
-using QtParamDialogTest =
-    qt_test::DialogViewTest<RecordingParamEvents, ui::qt::QtParamDialogFactory, ui::ParamDialogView,
-                            ui::qt::QtParamDialogView>;
+using QtParameterDialogTest = qt_test::DialogViewTest<ui::qt::QtParameterDialog, ui::ParameterDialogView>;
 
 struct ControlPlace {
   const char* name;
@@ -54,7 +39,7 @@ struct ControlPlace {
   QRect pixels;      // relative to the container, at 15 twips per pixel
 };
 
-TEST_F(QtParamDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
+TEST_F(QtParameterDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
   const ControlPlace labels[] = {
       {"Label1", "X轴起点：", {16, 24, 57, 17}},
       {"Label3", "X轴终点：", {128, 24, 57, 17}},
@@ -104,8 +89,8 @@ TEST_F(QtParamDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
   EXPECT_TRUE(cmdOK.isDefault());
 }
 
-TEST_F(QtParamDialogTest, WindowIsAFixedDialogWithACloseButtonOnly) {
-  ui::qt::ParamDialogWindow& window = Window();
+TEST_F(QtParameterDialogTest, WindowIsAFixedDialogWithACloseButtonOnly) {
+  ui::qt::QtParameterDialog& window = Window();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("参数设置"));
   EXPECT_EQ(window.objectName(), "ParameterDialog");
   EXPECT_EQ(window.size(), QSize(265, 150));
@@ -117,7 +102,7 @@ TEST_F(QtParamDialogTest, WindowIsAFixedDialogWithACloseButtonOnly) {
   EXPECT_FALSE(window.isModal());
 }
 
-TEST_F(QtParamDialogTest, OuterGeometryIsInTwipsAlsoBeforeTheFirstShowing) {
+TEST_F(QtParameterDialogTest, OuterGeometryIsInTwipsAlsoBeforeTheFirstShowing) {
   const float widthBefore = view->Width();
   const float heightBefore = view->Height();
   EXPECT_GE(widthBefore, 3975.f);
@@ -137,7 +122,7 @@ TEST_F(QtParamDialogTest, OuterGeometryIsInTwipsAlsoBeforeTheFirstShowing) {
   EXPECT_FLOAT_EQ(view->Width(), Window().frameGeometry().width() * 15.f);
 }
 
-TEST_F(QtParamDialogTest, ShowIsModelessAndHideKeepsTextsAndPlace) {
+TEST_F(QtParameterDialogTest, ShowIsModelessAndHideKeepsTextsAndPlace) {
   ShowAndSettle();
   EXPECT_TRUE(view->Shown());
   EXPECT_TRUE(Window().isActiveWindow());
@@ -158,7 +143,7 @@ TEST_F(QtParamDialogTest, ShowIsModelessAndHideKeepsTextsAndPlace) {
   EXPECT_FLOAT_EQ(view->Top(), top);
 }
 
-TEST_F(QtParamDialogTest, TextsRoundTripInEveryBox) {
+TEST_F(QtParameterDialogTest, TextsRoundTripInEveryBox) {
   const char* const texts[] = {"3.25", "-1,5", "１２", "", "not a number"};
   for (ParamBox box :
        {ParamBox::XStart, ParamBox::XMax, ParamBox::YStart, ParamBox::YMax, ParamBox::DatSamp}) {
@@ -172,7 +157,7 @@ TEST_F(QtParamDialogTest, TextsRoundTripInEveryBox) {
   EXPECT_EQ(view->Text(ParamBox::XStart), "not a number");
 }
 
-TEST_F(QtParamDialogTest, OptionGroupHoldsOneSelection) {
+TEST_F(QtParameterDialogTest, OptionGroupHoldsOneSelection) {
   view->SetSelected(DataTypeOption::Float, true);
   EXPECT_TRUE(view->Selected(DataTypeOption::Float));
   EXPECT_FALSE(view->Selected(DataTypeOption::Int));
@@ -190,7 +175,7 @@ TEST_F(QtParamDialogTest, OptionGroupHoldsOneSelection) {
   EXPECT_FALSE(view->Selected(DataTypeOption::Float));
 }
 
-TEST_F(QtParamDialogTest, EnterAndEscInEveryBoxConfirmWithoutClosing) {
+TEST_F(QtParameterDialogTest, EnterAndEscInEveryBoxConfirmWithoutClosing) {
   ShowAndSettle();
   int expected = 0;
   for (const char* name : {"txtXStart", "txtXMax", "txtYStart", "txtYMax", "txtDatSamp"}) {
@@ -205,10 +190,10 @@ TEST_F(QtParamDialogTest, EnterAndEscInEveryBoxConfirmWithoutClosing) {
   }
   Child<QPushButton>("cmdOK").click();
   EXPECT_EQ(events.okClicks, expected + 1);
-  EXPECT_EQ(events.unloads, 0);
+  EXPECT_EQ(events.closings, 0);
 }
 
-TEST_F(QtParamDialogTest, FocusStartsInXStartAndTabsThroughTheBoxesToOk) {
+TEST_F(QtParameterDialogTest, FocusStartsInXStartAndTabsThroughTheBoxesToOk) {
   ShowAndSettle();
   ASSERT_EQ(QApplication::focusWidget(), &Child<QLineEdit>("txtXStart"));
   QStringList order;
@@ -221,7 +206,7 @@ TEST_F(QtParamDialogTest, FocusStartsInXStartAndTabsThroughTheBoxesToOk) {
             QStringList({"txtXMax", "txtYStart", "txtYMax", "txtDatSamp", "optInt", "cmdOK"}));
 }
 
-TEST_F(QtParamDialogTest, KeepOnTopSetsTheHintAndLeavesTheWindowShown) {
+TEST_F(QtParameterDialogTest, KeepOnTopSetsTheHintAndLeavesTheWindowShown) {
   ShowAndSettle();
   const int activations = events.activations;
   view->KeepOnTop();
@@ -235,12 +220,12 @@ TEST_F(QtParamDialogTest, KeepOnTopSetsTheHintAndLeavesTheWindowShown) {
   EXPECT_FALSE(Window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(QtParamDialogTest, CloseButtonReportsUnloadAndTheViewMayGoInsideTheReport) {
+TEST_F(QtParameterDialogTest, CloseButtonReportsUnloadAndTheViewMayGoInsideTheReport) {
   ShowAndSettle();
   QPointer<QWidget> window = &Window();
-  events.onUnload = [this] { view.reset(); };
+  events.onClose = [this] { view.reset(); };
   window->close();
-  EXPECT_EQ(events.unloads, 1);
+  EXPECT_EQ(events.closings, 1);
   EXPECT_EQ(events.okClicks, 0);
   EXPECT_EQ(view, nullptr);
   ASSERT_FALSE(window.isNull());  // deleted later, not inside its own close event
@@ -249,15 +234,15 @@ TEST_F(QtParamDialogTest, CloseButtonReportsUnloadAndTheViewMayGoInsideTheReport
   EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(QtParamDialogTest, DestroyingTheViewFromOutsideTakesTheWindowAtOnce) {
+TEST_F(QtParameterDialogTest, DestroyingTheViewFromOutsideTakesTheWindowAtOnce) {
   ShowAndSettle();
   QPointer<QWidget> window = &Window();
   view.reset();
   EXPECT_TRUE(window.isNull());
-  EXPECT_EQ(events.unloads, 0);
+  EXPECT_EQ(events.closings, 0);
 }
 
-class ActivationTest : public QtParamDialogTest {
+class ActivationTest : public QtParameterDialogTest {
  protected:
   ActivationTest() {
     mainWindow.setWindowTitle("main");

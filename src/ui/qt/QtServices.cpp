@@ -1,0 +1,180 @@
+#include "ui/qt/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+#include "ui/qt/QtPicture.h"
+#include "ui/qt/WindowTwips.h"
+
+namespace ui::qt {
+
+namespace {
+QSize ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->geometry().size() : QSize();
+}
+}  // namespace
+
+float QtScreen::Width() const { return static_cast<float>(PixelsToTwips(ScreenSize().width())); }
+
+float QtScreen::Height() const { return static_cast<float>(PixelsToTwips(ScreenSize().height())); }
+
+namespace {
+void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& title) {
+  QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+}  // namespace
+
+void QtMessageBoxes::Critical(const std::string& text, const std::string& title) {
+  ShowBox(QMessageBox::Critical, text, title);
+}
+
+void QtMessageBoxes::Inform(const std::string& text, const std::string& title) {
+  ShowBox(QMessageBox::NoIcon, text, title);
+}
+
+namespace {
+
+QString JoinFilters(const std::vector<std::string>& filters) {
+  QStringList entries;
+  for (const std::string& filter : filters) entries << QString::fromStdString(filter);
+  return entries.join(QStringLiteral(";;"));
+}
+
+std::string Show(QFileDialog::AcceptMode mode, const std::vector<std::string>& filters,
+                 const std::string& initialFolder, const std::string& title) {
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                     QString::fromStdString(initialFolder), JoinFilters(filters));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // A typed name that does not exist is returned too: loading it then says why it failed.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(mode);
+  if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? std::string() : chosen.first().toStdString();
+}
+
+}  // namespace
+
+std::string QtFileDialogs::ShowOpen(const std::vector<std::string>& filters,
+                                    const std::string& initialFolder, const std::string& title) {
+  return Show(QFileDialog::AcceptOpen, filters, initialFolder, title);
+}
+
+std::string QtFileDialogs::ShowSave(const std::vector<std::string>& filters,
+                                    const std::string& initialFolder, const std::string& title) {
+  return Show(QFileDialog::AcceptSave, filters, initialFolder, title);
+}
+
+bool QtFileOpener::Open(const std::string& path) {
+  const QString file = QString::fromStdString(path);
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return true;
+  return QProcess::startDetached(QStringLiteral("xdg-open"), {file});
+}
+
+void QtEventPump::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void QtEventPump::WaitForEvents() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+std::string QtProgram::Folder() const {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string QtProgram::DecimalSeparator() const {
+  return QLocale::system().decimalPoint().toStdString();
+}
+
+void QtProgram::ExitNow() {
+  // hide() sends no close event, so no window's close handling runs.
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  QCoreApplication::exit(0);
+}
+
+namespace {
+
+constexpr qint64 kBytesPerPixel = 4;
+
+using Kind = PictureProblem::Kind;
+
+PictureLoad Refused(Kind kind) { return {nullptr, {kind, 0, 0}}; }
+
+Kind ReadFailure(const QImageReader& reader) {
+  switch (reader.error()) {
+    case QImageReader::FileNotFoundError:
+      return Kind::Missing;
+    case QImageReader::DeviceError:
+      return Kind::Unreadable;
+    case QImageReader::UnsupportedFormatError:
+      return Kind::NotAPicture;
+    default:
+      return Kind::Damaged;
+  }
+}
+
+// Raised before every decoding: a pasted picture is decoded through the same readers.
+void AllowLargePictures() { QImageReader::setAllocationLimit(QtPictureFiles::kAllocationLimitMb); }
+
+PictureLoad Converted(QImage image) {
+  auto picture = QtPicture::FromImage(std::move(image));
+  if (!picture) return Refused(Kind::OutOfMemory);
+  return {picture, {}};
+}
+
+}  // namespace
+
+PictureLoad QtPictureFiles::Load(const std::string& path) {
+  const QString file = QString::fromStdString(path);
+  const QFileInfo info(file);
+  if (!info.exists()) return Refused(Kind::Missing);
+  if (!info.isFile()) return Refused(Kind::NotAFile);
+
+  AllowLargePictures();
+  QImageReader reader(file);
+  reader.setDecideFormatFromContent(true);
+  const QSize size = reader.size();
+  if (size.isValid() && static_cast<qint64>(size.width()) * size.height() * kBytesPerPixel >
+                            static_cast<qint64>(kAllocationLimitMb) * 1024 * 1024) {
+    return {nullptr, {Kind::TooLarge, size.width(), size.height()}};
+  }
+  QImage image = reader.read();
+  if (image.isNull()) return Refused(ReadFailure(reader));
+  return Converted(std::move(image));
+}
+
+PictureLoad QtPictureFiles::FromClipboard() {
+  AllowLargePictures();
+  QImage image = QGuiApplication::clipboard()->image();
+  if (image.isNull()) return Refused(Kind::NoClipboardPicture);
+  return Converted(std::move(image));
+}
+
+PictureProblem QtPictureFiles::SaveBmp(const Picture& picture, const std::string& path) {
+  const auto* qtPicture = dynamic_cast<const QtPicture*>(&picture);
+  if (qtPicture == nullptr) return {Kind::CannotSave, 0, 0};
+  // The format is given, so the name stays exactly as chosen.
+  QImageWriter writer(QString::fromStdString(path), QByteArrayLiteral("BMP"));
+  if (writer.write(qtPicture->Image())) return {};
+  return {writer.error() == QImageWriter::DeviceError ? Kind::CannotWrite : Kind::CannotSave, 0, 0};
+}
+
+}  // namespace ui::qt
