@@ -1,10 +1,15 @@
-// The core scans over a large picture in memory, without any window.
+// The core scans over a large picture in memory, without any window. Every scan
+// reports PerRowByRowRead: its time over the time of one row-by-row read of the
+// picture's buffer, the floor measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 namespace {
 
 using digitiser::ColourValue;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::int32_t kWidth = 4000;
 constexpr std::int32_t kHeight = 3000;
@@ -23,6 +29,11 @@ constexpr ColourValue kCurve = 0x000000FFu;
 // A colour the picture does not hold: every pixel of the area is read.
 constexpr ColourValue kAbsent = 0x00123456u;
 
+bool Inside(std::int32_t column, std::int32_t row) {
+  return column >= 0 && row >= 0 && column < kWidth && row < kHeight;
+}
+
+// Row-major, read only through PixelAt: the default FirstRowOf, a virtual call per pixel.
 class BufferPicture : public digitiser::PixelReader {
  public:
   BufferPicture() : pixels_(std::size_t(kWidth) * kHeight, kPaper) {
@@ -35,11 +46,51 @@ class BufferPicture : public digitiser::PixelReader {
   }
 
   ColourValue PixelAt(std::int32_t column, std::int32_t row) const override {
-    if (column < 0 || row < 0 || column >= kWidth || row >= kHeight) return digitiser::kNoColour;
+    if (!Inside(column, row)) return digitiser::kNoColour;
     return pixels_[std::size_t(row) * kWidth + column];
   }
 
   const std::vector<ColourValue>& Buffer() const { return pixels_; }
+
+ private:
+  std::vector<ColourValue> pixels_;
+};
+
+// The same pixels column-major: FirstRowOf searches one contiguous column.
+class ColumnBufferPicture : public digitiser::PixelReader {
+ public:
+  explicit ColumnBufferPicture(const BufferPicture& rows) : pixels_(std::size_t(kWidth) * kHeight) {
+    for (std::int32_t c = 0; c < kWidth; ++c) {
+      for (std::int32_t r = 0; r < kHeight; ++r) {
+        pixels_[std::size_t(c) * kHeight + r] = rows.PixelAt(c, r);
+      }
+    }
+  }
+
+  ColourValue PixelAt(std::int32_t column, std::int32_t row) const override {
+    if (!Inside(column, row)) return digitiser::kNoColour;
+    return pixels_[std::size_t(column) * kHeight + row];
+  }
+
+  std::optional<std::int32_t> FirstRowOf(ColourValue colour, std::int32_t column, std::int32_t top,
+                                         std::int32_t bottom) const override {
+    if (top > bottom) return std::nullopt;
+    // Outside the picture every pixel is kNoColour, as PixelAt gives.
+    const bool outsideMatches = colour == digitiser::kNoColour;
+    const bool columnOutside = column < 0 || column >= kWidth;
+    if (outsideMatches && (columnOutside || top < 0)) return top;
+    if (columnOutside) return std::nullopt;
+    const std::int32_t first = std::max(top, 0);
+    const std::int32_t last = std::min(bottom, kHeight - 1);
+    if (first <= last) {
+      const ColourValue* begin = pixels_.data() + std::size_t(column) * kHeight + first;
+      const ColourValue* end = begin + (last - first + 1);
+      const ColourValue* found = std::find(begin, end, colour);
+      if (found != end) return static_cast<std::int32_t>(first + (found - begin));
+    }
+    if (outsideMatches && bottom >= kHeight) return std::max(top, kHeight);
+    return std::nullopt;
+  }
 
  private:
   std::vector<ColourValue> pixels_;
@@ -56,33 +107,70 @@ const BufferPicture& Picture() {
   return picture;
 }
 
+const ColumnBufferPicture& ColumnPicture() {
+  static const ColumnBufferPicture picture(Picture());
+  return picture;
+}
+
+// Arg 0: the row-major picture through PixelAt; 1: the column buffer's FirstRowOf.
+const digitiser::PixelReader& ReaderOf(std::int64_t arg) {
+  if (arg != 0) return ColumnPicture();
+  return Picture();
+}
+
 // The floor under both scans: every pixel read straight from the buffer, row by row.
-void ReadTheBufferRowByRow(benchmark::State& state) {
+std::size_t ReadRowByRow() {
   const std::vector<ColourValue>& pixels = Picture().Buffer();
-  for (auto _ : state) {
-    std::size_t matches = 0;
-    for (std::int32_t r = 0; r < kHeight; ++r) {
-      const ColourValue* row = pixels.data() + std::size_t(r) * kWidth;
-      for (std::int32_t c = 0; c < kWidth; ++c) matches += row[c] == kAbsent;
-    }
-    benchmark::DoNotOptimize(matches);
+  std::size_t matches = 0;
+  for (std::int32_t r = 0; r < kHeight; ++r) {
+    const ColourValue* row = pixels.data() + std::size_t(r) * kWidth;
+    for (std::int32_t c = 0; c < kWidth; ++c) matches += row[c] == kAbsent;
   }
+  return matches;
+}
+
+void ReadTheBufferRowByRow(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadRowByRow());
 }
 BENCHMARK(ReadTheBufferRowByRow)->Unit(benchmark::kMillisecond);
 
-// Arg: 1 with the curve's colour, 0 with a colour that is nowhere (the worst case).
+// Seconds per row-by-row read, averaged once per run after a warm-up.
+double RowByRowSeconds() {
+  static const double seconds = [] {
+    constexpr int kRounds = 20;
+    benchmark::DoNotOptimize(ReadRowByRow());
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(ReadRowByRow());
+    return std::chrono::duration<double>(Clock::now() - start).count() / kRounds;
+  }();
+  return seconds;
+}
+
+// Times the benchmark's loop and reports it as a multiple of the floor.
+template <typename Scan>
+void TimeAgainstRowByRow(benchmark::State& state, Scan scan) {
+  const double floor = RowByRowSeconds();
+  const Clock::time_point start = Clock::now();
+  for (auto _ : state) scan();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  state.counters["PerRowByRowRead"] = seconds / static_cast<double>(state.iterations()) / floor;
+}
+
+// CurveShown: 1 with the curve's colour, 0 with a colour that is nowhere (the worst case).
 void RecogniseCurveOnALargePicture(benchmark::State& state) {
-  const ColourValue colour = state.range(0) != 0 ? kCurve : kAbsent;
+  const digitiser::PixelReader& reader = ReaderOf(state.range(0));
+  const ColourValue colour = state.range(1) != 0 ? kCurve : kAbsent;
   QuietObserver observer;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        digitiser::RecogniseCurve(Picture(), kWidth, kHeight, colour, observer));
-  }
+  TimeAgainstRowByRow(state, [&] {
+    benchmark::DoNotOptimize(digitiser::RecogniseCurve(reader, kWidth, kHeight, colour, observer));
+  });
 }
 BENCHMARK(RecogniseCurveOnALargePicture)
-    ->ArgName("CurveShown")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"ColumnBuffer", "CurveShown"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
     ->Unit(benchmark::kMillisecond);
 
 void ConvertTheWholeLargePicture(benchmark::State& state) {
@@ -91,30 +179,35 @@ void ConvertTheWholeLargePicture(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
+  const digitiser::PixelReader& reader = ReaderOf(state.range(0));
   const digitiser::Region region{0, 0, kWidth - 1, kHeight - 1};
   digitiser::ConversionSettings settings;
   settings.XMax = static_cast<float>(region.width);
   settings.YMax = static_cast<float>(region.height);
-  settings.DatSamp = static_cast<std::int32_t>(state.range(0));
-  settings.IntData = state.range(1) != 0;
+  settings.DatSamp = static_cast<std::int32_t>(state.range(1));
+  settings.IntData = state.range(2) != 0;
   const digitiser::PlanOutcome outcome = digitiser::PlanConversion(region, settings);
-  const ColourValue colour = state.range(2) != 0 ? kCurve : kAbsent;
+  const ColourValue colour = state.range(3) != 0 ? kCurve : kAbsent;
   bool columnHit = false;
   digitiser::DataFileWriter writer(digitiser::DataFilePath(folder));
   QuietObserver observer;
-  for (auto _ : state) {
+  TimeAgainstRowByRow(state, [&] {
     const digitiser::ConversionStatus status = digitiser::RunConversion(
-        outcome.plan, Picture(), settings, colour, columnHit, writer, observer);
+        outcome.plan, reader, settings, colour, columnHit, writer, observer);
     if (status != digitiser::ConversionStatus::Completed) state.SkipWithError("conversion failed");
-  }
+  });
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(ConvertTheWholeLargePicture)
-    ->ArgNames({"DatSamp", "IntData", "CurveShown"})
-    ->Args({1, 1, 1})
-    ->Args({1, 0, 1})
-    ->Args({10, 1, 1})
-    ->Args({1, 1, 0})
+    ->ArgNames({"ColumnBuffer", "DatSamp", "IntData", "CurveShown"})
+    ->Args({0, 1, 1, 1})
+    ->Args({0, 1, 0, 1})
+    ->Args({0, 10, 1, 1})
+    ->Args({0, 1, 1, 0})
+    ->Args({1, 1, 1, 1})
+    ->Args({1, 1, 0, 1})
+    ->Args({1, 10, 1, 1})
+    ->Args({1, 1, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "digitiser/DataFile.h"
 
@@ -72,15 +73,13 @@ class ConversionScan {
  private:
   bool ScanColumn(std::int64_t column) {
     columnHit_ = false;
-    for (std::int64_t row = plan_.RowStart; row <= plan_.RowEnd; ++row) {
-      const auto c = static_cast<std::int32_t>(column);
-      const auto r = static_cast<std::int32_t>(row);
-      if (pixels_.PixelAt(c, r) != curveColour_) continue;
-      lastHitRow_ = row;
+    // The colour as the last event pass left it; rows below the first hit are not read.
+    if (const std::optional<std::int32_t> row = pixels_.FirstRowOf(
+            curveColour_, static_cast<std::int32_t>(column), plan_.RowStart, plan_.RowEnd)) {
+      lastHitRow_ = *row;
       columnHit_ = true;
       lastHitColumn_ = column;
-      if (!WritePointIfSampled(column, row)) return false;
-      break;  // rows below the first hit are not read
+      if (!WritePointIfSampled(column, *row)) return false;
     }
     observer_.ShowProgress(static_cast<std::int32_t>(column));
     const Sampling sampling = SamplingOf(column, settings_.DatSamp);

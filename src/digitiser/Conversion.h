@@ -40,8 +40,8 @@ PlanOutcome PlanConversion(const Region& region, const ConversionSettings& setti
 enum class ConversionStatus { Completed, FileError, Stopped };
 
 // Opens the file, scans the planned columns and rows, writes the lines and
-// closes the file. `settings` (DatSamp, IntData, XStart, YStart) and
-// `curveColour` are read at every use. `columnHit` is the window's flag.
+// closes the file. `settings` (DatSamp, IntData, XStart, YStart) are read at
+// every use, `curveColour` at every column. `columnHit` is the window's flag.
 ConversionStatus RunConversion(const ConversionPlan& plan, const PixelReader& pixels,
                                const ConversionSettings& settings, const ColourValue& curveColour,
                                bool& columnHit, DataFileWriter& writer, ScanObserver& observer);

@@ -1,5 +1,7 @@
 #include "digitiser/Recognition.h"
 
+#include <optional>
+
 namespace digitiser {
 
 RecognitionOutcome RecogniseCurve(const PixelReader& pixels, std::int32_t width,
@@ -13,18 +15,17 @@ RecognitionOutcome RecogniseCurve(const PixelReader& pixels, std::int32_t width,
   std::int32_t minLeft = width;
   std::int32_t maxRight = 0;
   bool anyHit = false;
-  // 64-bit counters: the last column or row may be INT32_MAX.
+  // 64-bit counter: the last column may be INT32_MAX.
   for (std::int64_t i = 0; i <= width; ++i) {
     const auto column = static_cast<std::int32_t>(i);
-    for (std::int64_t j = 0; j <= height; ++j) {
-      const auto row = static_cast<std::int32_t>(j);
-      if (pixels.PixelAt(column, row) != curveColour) continue;
+    // The colour as the last event pass left it; only the topmost hit counts.
+    if (const std::optional<std::int32_t> hit = pixels.FirstRowOf(curveColour, column, 0, height)) {
+      const std::int32_t row = *hit;
       anyHit = true;
       if (row < minTop) minTop = row;
       if (row > maxBottom) maxBottom = row;
       if (column < minLeft) minLeft = column;
       if (column > maxRight) maxRight = column;
-      break;  // only the topmost hit of a column counts
     }
     observer.ShowProgress(column);
     if (!observer.ProcessPendingEvents()) {

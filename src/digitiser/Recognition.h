@@ -16,7 +16,7 @@ struct RecognitionOutcome {
 };
 
 // Scans columns 0..width and rows 0..height (both included), taking the topmost
-// pixel of `curveColour` in each column. `curveColour` is read at every pixel,
+// pixel of `curveColour` in each column. `curveColour` is read at every column,
 // since handlers running inside the observer may change it.
 RecognitionOutcome RecogniseCurve(const PixelReader& pixels, std::int32_t width,
                                   std::int32_t height, const ColourValue& curveColour,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +38,63 @@ class MemoryPicture : public PixelReader {
   }
 
   mutable long reads = 0;
+
+ private:
+  std::int32_t width_;
+  std::int32_t height_;
+  std::vector<ColourValue> pixels_;
+};
+
+// One FirstRowOf call, as a scan asked it.
+struct ColumnRead {
+  ColourValue colour;
+  std::int32_t column;
+  std::int32_t top;
+  std::int32_t bottom;
+  bool operator==(const ColumnRead& other) const {
+    return colour == other.colour && column == other.column && top == other.top &&
+           bottom == other.bottom;
+  }
+};
+
+// The same picture kept column by column, searching a column's contiguous
+// pixels in FirstRowOf as a fast reader does; agrees with the default row by row.
+class ColumnPicture : public PixelReader {
+ public:
+  ColumnPicture(std::int32_t width, std::int32_t height)
+      : width_(width), height_(height), pixels_(std::size_t(width) * height, kPaper) {}
+
+  void Set(std::int32_t column, std::int32_t row, ColourValue colour = kCurve) {
+    pixels_[std::size_t(column) * height_ + row] = colour;
+  }
+
+  ColourValue PixelAt(std::int32_t column, std::int32_t row) const override {
+    if (column < 0 || row < 0 || column >= width_ || row >= height_) return kNoColour;
+    return pixels_[std::size_t(column) * height_ + row];
+  }
+
+  std::optional<std::int32_t> FirstRowOf(ColourValue colour, std::int32_t column, std::int32_t top,
+                                         std::int32_t bottom) const override {
+    columnReads.push_back({colour, column, top, bottom});
+    if (top > bottom) return std::nullopt;
+    // Outside the picture every pixel is kNoColour.
+    const bool outsideMatches = colour == kNoColour;
+    const bool columnOutside = column < 0 || column >= width_;
+    if (outsideMatches && (columnOutside || top < 0)) return top;
+    if (columnOutside) return std::nullopt;
+    const std::int32_t first = std::max(top, 0);
+    const std::int32_t last = std::min(bottom, height_ - 1);
+    if (first <= last) {
+      const ColourValue* begin = pixels_.data() + std::size_t(column) * height_ + first;
+      const ColourValue* end = begin + (last - first + 1);
+      const ColourValue* found = std::find(begin, end, colour);
+      if (found != end) return static_cast<std::int32_t>(first + (found - begin));
+    }
+    if (outsideMatches && bottom >= height_) return std::max(top, height_);
+    return std::nullopt;
+  }
+
+  mutable std::vector<ColumnRead> columnReads;
 
  private:
   std::int32_t width_;
