@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n fonts-wqy-microhei locales)
+  qt6-base-dev qt6-translations-l10n fonts-wqy-microhei locales clang-format)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
+# Every source file keeps the repository's format.
+git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 # Tests never start the desktop's real handler.

@@ -79,7 +79,8 @@ std::vector<QWidget*> ShownWindowsNamed(const char* name) {
 
 QWidget* ActiveParamDialog() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == "ParameterDialog" && window->isVisible() && window->isActiveWindow()) {
+    if (window->objectName() == "ParameterDialog" && window->isVisible() &&
+        window->isActiveWindow()) {
       return window;
     }
   }

@@ -91,12 +91,8 @@ TEST_F(QtAboutBoxTest, LabelFontsAskForTheirFamiliesAndFallBackToAnInstalledCjkF
 TEST_F(QtAboutBoxTest, EnterEscAndOkReportOkAndTheViewMayGoInsideTheReport) {
   using Press = std::function<void(ui::qt::QtAboutBox&)>;
   const Press presses[] = {
-      [](ui::qt::QtAboutBox& w) {
-        PressKey(*w.findChild<QPushButton*>("cmdOK"), Qt::Key_Return);
-      },
-      [](ui::qt::QtAboutBox& w) {
-        PressKey(*w.findChild<QPushButton*>("cmdOK"), Qt::Key_Escape);
-      },
+      [](ui::qt::QtAboutBox& w) { PressKey(*w.findChild<QPushButton*>("cmdOK"), Qt::Key_Return); },
+      [](ui::qt::QtAboutBox& w) { PressKey(*w.findChild<QPushButton*>("cmdOK"), Qt::Key_Escape); },
       [](ui::qt::QtAboutBox& w) { PressKey(w, Qt::Key_Enter); },
       [](ui::qt::QtAboutBox& w) { w.findChild<QPushButton*>("cmdOK")->click(); },
   };

@@ -31,7 +31,8 @@ void ActivateAnotherProgram() {
   Settle();
 }
 
-using QtParameterDialogTest = qt_test::DialogViewTest<ui::qt::QtParameterDialog, ui::ParameterDialogView>;
+using QtParameterDialogTest =
+    qt_test::DialogViewTest<ui::qt::QtParameterDialog, ui::ParameterDialogView>;
 
 struct ControlPlace {
   const char* name;

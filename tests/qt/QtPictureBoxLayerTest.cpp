@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -207,14 +208,28 @@ TEST_F(PictureControlTest, KeepsHalfAndNegativePlacesAndShowsThemAtWholePixels) 
   EXPECT_EQ(rectangle.ShownRect(), QRect(-2, 4, 10, 0));
 }
 
+TEST_F(PictureControlTest, ShowsHalvesAtTheEvenPixelWhateverTheRoundingMode) {
+  ui::qt::QtPictureControl& rectangle = static_cast<ui::qt::QtPictureControl&>(window.ShpRec());
+  const int mode = std::fegetround();
+  ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+  rectangle.SetLeft(2.5f);
+  rectangle.SetTop(-3.5f);
+  rectangle.SetWidth(4.5f);
+  rectangle.SetHeight(1.5f);
+  const QRect shown = rectangle.ShownRect();
+  std::fesetround(mode);
+  EXPECT_EQ(shown, QRect(2, -4, 4, 2));
+}
+
 TEST_F(PictureControlTest, AHandleFarOutsideThePictureDrawsNothingAndDoesNotFail) {
+  const digitiser::PixelReader& reader = window.PicBmp().Pixels();
+  const ColourValue lastColumnBefore = reader.PixelAt(478, 0);
   ui::PictureControl& right = window.PicRight();
   ASSERT_TRUE(right.SetLeft(3.0e9f));
   ASSERT_TRUE(right.SetTop(-3.0e9f));
   ASSERT_TRUE(right.SetHeight(1.0e10f));
   right.SetVisible(true);
-  const digitiser::PixelReader& reader = window.PicBmp().Pixels();
-  EXPECT_EQ(reader.PixelAt(478, 0), reader.PixelAt(478, 0));
+  EXPECT_EQ(reader.PixelAt(478, 0), lastColumnBefore);
   EXPECT_NE(reader.PixelAt(0, 0), kNoColour);
 }
 

@@ -11,8 +11,8 @@
 
 #include "ui/qt/QtMainWindow.h"
 #include "ui/qt/QtPicture.h"
-#include "ui/qt/QtServices.h"
 #include "ui/qt/QtResources.h"
+#include "ui/qt/QtServices.h"
 
 namespace {
 

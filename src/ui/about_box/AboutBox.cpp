@@ -4,7 +4,8 @@
 
 namespace ui {
 
-AboutBox::AboutBox(AboutBoxFactory& factory, ScreenView& screen) : factory_(factory), screen_(screen) {}
+AboutBox::AboutBox(AboutBoxFactory& factory, ScreenView& screen)
+    : factory_(factory), screen_(screen) {}
 
 AboutBox::~AboutBox() = default;
 

@@ -1,10 +1,12 @@
+#include "digitiser/Conversion.h"
+
 #include <string>
 
-#include "digitiser/Conversion.h"
 #include "digitiser/Region.h"
+#include "ui/main_window/Layout.h"
 #include "ui/main_window/MainWindow.h"
-#include "ui/main_window/Texts.h"
 #include "ui/main_window/ScanProgress.h"
+#include "ui/main_window/Texts.h"
 
 namespace ui {
 namespace {
@@ -87,7 +89,8 @@ bool MainWindow::WaitForParameters() {
   const float dialogWidth = parameterDialog_.Width();
   parameterDialog_.SetLeft((toolkit_.screen.Width() - dialogWidth) / 2.0f);
   const float dialogHeight = parameterDialog_.Height();
-  parameterDialog_.SetTop((toolkit_.screen.Height() - 500.0f - dialogHeight) / 2.0f);
+  parameterDialog_.SetTop(
+      (toolkit_.screen.Height() - main_window_layout::kParameterDialogLift - dialogHeight) / 2.0f);
   parameterDialog_.Show();
   settings_.ParamsDone = false;
   while (!settings_.ParamsDone && !ending_) toolkit_.events.WaitForEvents();
@@ -101,8 +104,9 @@ digitiser::ConversionStatus MainWindow::ScanRegion(const digitiser::ConversionPl
   toolkit_.events.ProcessPendingEvents();
   if (ending_) return digitiser::ConversionStatus::Stopped;
 
-  ScanProgress progress(view_.Window(), toolkit_.events, ending_, main_window_texts::kConversionTotal,
-                        RegionWidth, main_window_texts::kConversionCurrent);
+  ScanProgress progress(view_.Window(), toolkit_.events, ending_,
+                        main_window_texts::kConversionTotal, RegionWidth,
+                        main_window_texts::kConversionCurrent);
   return digitiser::RunConversion(plan, pixels, settings_, CurveColor, ColumnHit, dataFile_,
                                   progress);
 }

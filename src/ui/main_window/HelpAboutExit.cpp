@@ -17,7 +17,8 @@ void MainWindow::OnHelp() {
     return;
   }
   if (!toolkit_.opener.Open(path)) {
-    toolkit_.messages.Critical(main_window_texts::kNoFileHandler + path, common_texts::kNoticeTitle);
+    toolkit_.messages.Critical(main_window_texts::kNoFileHandler + path,
+                               common_texts::kNoticeTitle);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "ui/main_window/Layout.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/Texts.h"
 
@@ -8,10 +9,8 @@ void MainWindow::OnLoad() {
 
   WindowView& window = view_.Window();
   PictureBoxView& picBmp = view_.PicBmp();
-  const float width = picBmp.Left() + picBmp.Width() + view_.ShpColor().Width() + 300.0f;
-  window.SetWidth(width);
-  const float height = picBmp.Height() + picBmp.Top() + 900.0f;
-  window.SetHeight(height);
+  window.SetWidth(main_window_layout::WindowWidthAround(picBmp, view_.ShpColor()));
+  window.SetHeight(main_window_layout::WindowHeightAround(picBmp));
 
   // Centred on what the window made of the size, the half passed on unrounded.
   const float left = (toolkit_.screen.Width() - window.Width()) / 2.0f;

@@ -2,13 +2,14 @@
 
 namespace ui {
 
-MainWindow::MainWindow(MainWindowView& view, Toolkit& toolkit, digitiser::ConversionSettings& settings)
+MainWindow::MainWindow(MainWindowView& view, Toolkit& toolkit,
+                       digitiser::ConversionSettings& settings)
     : view_(view),
       toolkit_(toolkit),
       settings_(settings),
       dataFile_(digitiser::DataFilePath(toolkit.program.Folder())),
-      parameterDialog_(toolkit.paramDialogs, toolkit.screen, toolkit.messages, toolkit.program, settings,
-             RegionWidth),
+      parameterDialog_(toolkit.paramDialogs, toolkit.screen, toolkit.messages, toolkit.program,
+                       settings, RegionWidth),
       aboutBox_(toolkit.aboutBoxes, toolkit.screen) {}
 
 }  // namespace ui

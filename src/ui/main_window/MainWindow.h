@@ -8,8 +8,8 @@
 #include "digitiser/ConversionSettings.h"
 #include "digitiser/DataFile.h"
 #include "digitiser/DataFileWriter.h"
-#include "ui/parameter_dialog/ParameterDialog.h"
 #include "ui/about_box/AboutBox.h"
+#include "ui/parameter_dialog/ParameterDialog.h"
 #include "ui/toolkit/MainWindowView.h"
 #include "ui/toolkit/Services.h"
 

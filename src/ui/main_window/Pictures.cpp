@@ -3,21 +3,14 @@
 #include <vector>
 
 #include "digitiser/NumberText.h"
+#include "ui/main_window/Layout.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/Texts.h"
 #include "ui/main_window/WholePixels.h"
 
 namespace ui {
 
-namespace {
-// Allowances around the picture box, in twips.
-constexpr float kRightOfSwatch = 300.0f;
-constexpr float kBelowBoxForScreen = 1300.0f;
-constexpr float kBelowBoxForWindow = 900.0f;
-constexpr float kBoxToSwatch = 100.0f;
-constexpr float kCentringWidthOffset = 100.0f;
-constexpr float kCentringHeightOffset = 500.0f;
-}  // namespace
+using namespace main_window_layout;
 
 void MainWindow::FitWindowToPicture() {
   ColorChosen = false;
@@ -28,8 +21,7 @@ void MainWindow::FitWindowToPicture() {
   WindowView& window = view_.Window();
   const ScreenView& screen = toolkit_.screen;
 
-  const float neededWidth = picBmp.Left() + picBmp.Width() + shpColor.Width() + kRightOfSwatch;
-  if (neededWidth > screen.Width()) {
+  if (WindowWidthAround(picBmp, shpColor) > screen.Width()) {
     const float width = screen.Width() - picBmp.Left() - shpColor.Width() - kRightOfSwatch;
     picBmp.SetWidth(width);
   }
@@ -42,13 +34,11 @@ void MainWindow::FitWindowToPicture() {
   const std::int32_t columns = WholePixels(picBmp.InnerWidth());
   const std::int32_t rows = WholePixels(picBmp.InnerHeight());
 
-  const float windowWidth = picBmp.Left() + picBmp.Width() + shpColor.Width() + kRightOfSwatch;
-  window.SetWidth(windowWidth);
+  window.SetWidth(WindowWidthAround(picBmp, shpColor));
   const float swatchLeft = picBmp.Width() + picBmp.Left() + kBoxToSwatch;
   shpColor.SetLeft(swatchLeft);
   shpColor.SetHeight(picBmp.Height());
-  const float windowHeight = picBmp.Height() + picBmp.Top() + kBelowBoxForWindow;
-  window.SetHeight(windowHeight);
+  window.SetHeight(WindowHeightAround(picBmp));
 
   const float left = (screen.Width() - kCentringWidthOffset - window.Width()) / 2.0f;
   window.SetLeft(left);
@@ -62,7 +52,8 @@ void MainWindow::FitWindowToPicture() {
 
 void MainWindow::OnOpen() {
   HideHandles();
-  const std::vector<std::string> filters = {main_window_texts::kBitmapFilter, main_window_texts::kJpegFilter,
+  const std::vector<std::string> filters = {main_window_texts::kBitmapFilter,
+                                            main_window_texts::kJpegFilter,
                                             main_window_texts::kGifFilter};
   const std::string path = toolkit_.fileDialogs.ShowOpen(filters, toolkit_.program.Folder(),
                                                          main_window_texts::kOpenDialogTitle);

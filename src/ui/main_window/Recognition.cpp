@@ -1,9 +1,10 @@
+#include "digitiser/Recognition.h"
+
 #include <cstdint>
 
-#include "digitiser/Recognition.h"
 #include "ui/main_window/MainWindow.h"
-#include "ui/main_window/Texts.h"
 #include "ui/main_window/ScanProgress.h"
+#include "ui/main_window/Texts.h"
 #include "ui/main_window/WholePixels.h"
 
 namespace ui {
@@ -29,8 +30,9 @@ void MainWindow::OnRecognise() {
   toolkit_.events.ProcessPendingEvents();
   if (ending_) return;
 
-  ScanProgress progress(view_.Window(), toolkit_.events, ending_, main_window_texts::kRecognitionTotal,
-                        width, main_window_texts::kRecognitionCurrent);
+  ScanProgress progress(view_.Window(), toolkit_.events, ending_,
+                        main_window_texts::kRecognitionTotal, width,
+                        main_window_texts::kRecognitionCurrent);
   const digitiser::RecognitionOutcome outcome =
       digitiser::RecogniseCurve(pixels, width, height, CurveColor, progress);
   using Status = digitiser::RecognitionOutcome::Status;

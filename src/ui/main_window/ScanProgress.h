@@ -4,8 +4,8 @@
 #include <string>
 
 #include "digitiser/ScanObserver.h"
-#include "ui/toolkit/Services.h"
 #include "ui/toolkit/MainWindowView.h"
+#include "ui/toolkit/Services.h"
 
 namespace ui {
 

@@ -8,9 +8,10 @@
 
 namespace ui {
 
-ParameterDialog::ParameterDialog(ParameterDialogFactory& factory, ScreenView& screen, MessageBoxes& messages,
-             const Program& program, digitiser::ConversionSettings& settings,
-             const std::int32_t& regionWidth)
+ParameterDialog::ParameterDialog(ParameterDialogFactory& factory, ScreenView& screen,
+                                 MessageBoxes& messages, const Program& program,
+                                 digitiser::ConversionSettings& settings,
+                                 const std::int32_t& regionWidth)
     : factory_(factory),
       screen_(screen),
       messages_(messages),

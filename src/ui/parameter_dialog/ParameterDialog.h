@@ -14,8 +14,8 @@ namespace ui {
 class ParameterDialog : public DialogEvents {
  public:
   ParameterDialog(ParameterDialogFactory& factory, ScreenView& screen, MessageBoxes& messages,
-        const Program& program, digitiser::ConversionSettings& settings,
-        const std::int32_t& regionWidth);
+                  const Program& program, digitiser::ConversionSettings& settings,
+                  const std::int32_t& regionWidth);
   ~ParameterDialog() override;
 
   bool IsLoaded() const { return view_ != nullptr; }

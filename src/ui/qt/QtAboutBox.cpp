@@ -49,7 +49,8 @@ QtAboutBox::QtAboutBox(DialogEvents& events) : FormDialog(events) {
 
   const QFont productFont = FontWithFallbacks(texts::kProductFont, 21.75);
   const QFont lineFont = FontWithFallbacks(texts::kLineFont, 12);
-  PlaceInTwips(*AddLabel(this, "Label1", common_texts::kProgramTitle, productFont), 120, 120, 4095, 375);
+  PlaceInTwips(*AddLabel(this, "Label1", common_texts::kProgramTitle, productFont), 120, 120, 4095,
+               375);
 
   auto* line1 = new QFrame(this);
   line1->setObjectName(QStringLiteral("Line1"));

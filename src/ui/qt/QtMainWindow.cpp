@@ -50,19 +50,27 @@ std::vector<Menu> MainMenus() {
   return {
       {"mnuFile",
        texts::kFileMenu,
-       {{"mnuOpen", texts::kOpenItem, Qt::CTRL | Qt::Key_O, [](MainWindow& form) { form.OnOpen(); }},
-        {"mmuPase", texts::kPasteItem, Qt::CTRL | Qt::Key_P, [](MainWindow& form) { form.OnPaste(); }},
-        {"mmuSave", texts::kSaveItem, Qt::CTRL | Qt::Key_S, [](MainWindow& form) { form.OnSave(); }},
+       {{"mnuOpen", texts::kOpenItem, Qt::CTRL | Qt::Key_O,
+         [](MainWindow& form) { form.OnOpen(); }},
+        {"mmuPase", texts::kPasteItem, Qt::CTRL | Qt::Key_P,
+         [](MainWindow& form) { form.OnPaste(); }},
+        {"mmuSave", texts::kSaveItem, Qt::CTRL | Qt::Key_S,
+         [](MainWindow& form) { form.OnSave(); }},
         {"mnu_", nullptr, {}, nullptr},
-        {"mnuExit", texts::kExitItem, Qt::CTRL | Qt::Key_E, [](MainWindow& form) { form.OnExit(); }}}},
+        {"mnuExit", texts::kExitItem, Qt::CTRL | Qt::Key_E,
+         [](MainWindow& form) { form.OnExit(); }}}},
       {"mnuOpea",
        texts::kOperationMenu,
-       {{"mnuScan", texts::kRecogniseItem, Qt::CTRL | Qt::Key_R, [](MainWindow& form) { form.OnRecognise(); }},
-        {"mnuChange", texts::kConvertItem, Qt::CTRL | Qt::Key_T, [](MainWindow& form) { form.OnConvert(); }}}},
+       {{"mnuScan", texts::kRecogniseItem, Qt::CTRL | Qt::Key_R,
+         [](MainWindow& form) { form.OnRecognise(); }},
+        {"mnuChange", texts::kConvertItem, Qt::CTRL | Qt::Key_T,
+         [](MainWindow& form) { form.OnConvert(); }}}},
       {"mnuH",
        texts::kHelpMenu,
-       {{"mnuAbout", texts::kAboutItem, Qt::CTRL | Qt::Key_A, [](MainWindow& form) { form.OnAbout(); }},
-        {"mnuHelp", texts::kHelpItem, Qt::CTRL | Qt::Key_H, [](MainWindow& form) { form.OnHelp(); }}}},
+       {{"mnuAbout", texts::kAboutItem, Qt::CTRL | Qt::Key_A,
+         [](MainWindow& form) { form.OnAbout(); }},
+        {"mnuHelp", texts::kHelpItem, Qt::CTRL | Qt::Key_H,
+         [](MainWindow& form) { form.OnHelp(); }}}},
   };
 }
 
@@ -133,9 +141,9 @@ void QtMainWindow::WireMouse() {
     if (form_ != nullptr) form_->OnPictureDoubleClick();
   };
   const std::pair<QtPictureControl*, RegionEdge> handles[] = {{&picUp_, RegionEdge::Top},
-                                                             {&picDown_, RegionEdge::Bottom},
-                                                             {&picLeft_, RegionEdge::Left},
-                                                             {&picRight_, RegionEdge::Right}};
+                                                              {&picDown_, RegionEdge::Bottom},
+                                                              {&picLeft_, RegionEdge::Left},
+                                                              {&picRight_, RegionEdge::Right}};
   for (const auto& [handle, edge] : handles) {
     handle->SetMouseMoveHandler([this, edge = edge](int button, int shift, float x, float y) {
       if (form_ != nullptr) form_->OnHandleDrag(edge, button, shift, x, y);

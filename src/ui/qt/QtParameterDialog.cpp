@@ -104,9 +104,7 @@ void QtParameterDialog::SetText(ParamBox box, const std::string& text) {
   Box(box).setText(QString::fromStdString(text));
 }
 
-bool QtParameterDialog::Selected(DataTypeOption option) const {
-  return Option(option).isChecked();
-}
+bool QtParameterDialog::Selected(DataTypeOption option) const { return Option(option).isChecked(); }
 
 void QtParameterDialog::SetSelected(DataTypeOption option, bool selected) {
   QRadioButton& button = Option(option);
@@ -119,9 +117,7 @@ void QtParameterDialog::SetSelected(DataTypeOption option, bool selected) {
 void QtParameterDialog::Hide() { hide(); }
 bool QtParameterDialog::Shown() const { return isVisible(); }
 
-QLineEdit& QtParameterDialog::Box(ParamBox box) const {
-  return *boxes_[static_cast<size_t>(box)];
-}
+QLineEdit& QtParameterDialog::Box(ParamBox box) const { return *boxes_[static_cast<size_t>(box)]; }
 
 QRadioButton& QtParameterDialog::Option(DataTypeOption option) const {
   return *options_[static_cast<size_t>(option)];

@@ -4,7 +4,6 @@
 #include <Qt>
 #include <functional>
 
-
 class QImage;
 class QMouseEvent;
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "ui/qt/QtColours.h"
-#include "ui/qt/QtPictureControl.h"
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/QtPictureArea.h"
+#include "ui/qt/QtPictureControl.h"
 #include "ui/qt/WindowTwips.h"
 
 namespace ui::qt {

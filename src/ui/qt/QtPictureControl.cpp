@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "digitiser/Rounding.h"
 #include "ui/qt/QtColours.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/qt/QtPictureBox.h"
@@ -12,10 +13,11 @@ namespace ui::qt {
 
 namespace {
 
-// Nearest whole pixel, halves to even; far-off places are held where they can do no harm.
+// Nearest whole pixel, halves to even whatever the rounding mode; far-off places
+// are held where they can do no harm.
 int WholePixel(float value) {
   constexpr double kFar = 1.0e8;
-  return static_cast<int>(std::nearbyint(std::clamp(static_cast<double>(value), -kFar, kFar)));
+  return *digitiser::RoundToInt32(std::clamp(static_cast<double>(value), -kFar, kFar));
 }
 
 void DrawDottedBorder(QImage& image, const QRect& place, QRgb colour) {

@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
 #include <QWidget>
 #include <QWindow>
-
+#include <cmath>
 
 namespace ui::qt {
 

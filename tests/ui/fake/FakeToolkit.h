@@ -88,7 +88,9 @@ class FakePictureBox : public ui::PictureBoxView {
   float Width() const override { return width; }
   float Height() const override { return height; }
   // Like the toolkit, the outer size keeps whole pixels.
-  void SetWidth(float twips) override { width = std::round(twips / kTwipsPerPixel) * kTwipsPerPixel; }
+  void SetWidth(float twips) override {
+    width = std::round(twips / kTwipsPerPixel) * kTwipsPerPixel;
+  }
   void SetHeight(float twips) override {
     height = std::round(twips / kTwipsPerPixel) * kTwipsPerPixel;
   }
@@ -304,7 +306,9 @@ class FakeProgram : public ui::Program {
 class FakeDialog : public virtual ui::DialogView {
  public:
   FakeDialog(ui::DialogEvents& e, float clientWidth, float clientHeight)
-      : events(e), width(clientWidth + 8 * kTwipsPerPixel), height(clientHeight + 28 * kTwipsPerPixel) {}
+      : events(e),
+        width(clientWidth + 8 * kTwipsPerPixel),
+        height(clientHeight + 28 * kTwipsPerPixel) {}
   float Left() const override { return left; }
   float Top() const override { return top; }
   float Width() const override { return width; }
@@ -382,8 +386,8 @@ struct FakeToolkit {
   FakeProgram program;
   FakeDialogFactory<FakeParamDialog, ui::ParameterDialogView> paramDialogs;
   FakeDialogFactory<FakeAboutBox, ui::DialogView> aboutBoxes;
-  ui::Toolkit toolkit{screen,  messages, fileDialogs,  pictures,  opener,
-                      events,  program,  paramDialogs, aboutBoxes};
+  ui::Toolkit toolkit{screen, messages, fileDialogs,  pictures,  opener,
+                      events, program,  paramDialogs, aboutBoxes};
 };
 
 }  // namespace fake

@@ -39,7 +39,8 @@ class ParameterDialogTest : public ::testing::Test {
   fake::FakeToolkit kit;
   digitiser::ConversionSettings settings;
   std::int32_t regionWidth = 137;
-  ui::ParameterDialog dialog{kit.paramDialogs, kit.screen, kit.messages, kit.program, settings, regionWidth};
+  ui::ParameterDialog dialog{kit.paramDialogs, kit.screen, kit.messages,
+                             kit.program,      settings,   regionWidth};
 };
 
 TEST_F(ParameterDialogTest, FirstTouchLoadsItCentredAndOnTop) {
