@@ -1,5 +1,7 @@
 #include "ui/qt/QtApp.h"
 
+#include "ui/qt/QtPictureBox.h"
+
 namespace ui::qt {
 
 QtApp::QtApp(FileOpener* opener)
@@ -14,6 +16,8 @@ QtApp::QtApp(FileOpener* opener)
                aboutBoxes_},
       mainWindow_(window_, toolkit_, settings_) {
   window_.Attach(mainWindow_);
+  // The box's column copy is rebuilt from whichever picture it then shows.
+  pictures_.beforeDecoding = [this] { window_.PictureBox().ReleaseColumnCopy(); };
 }
 
 void QtApp::Start() {

@@ -23,15 +23,15 @@ void Report(const MouseHandler& handler, int button, const QMouseEvent& event) {
           static_cast<float>(place.y()));
 }
 
-QtPictureArea::QtPictureArea(QWidget* parent, ImageSource shown)
-    : QWidget(parent), shown_(std::move(shown)) {
+QtPictureArea::QtPictureArea(QWidget* parent, Painter paint)
+    : QWidget(parent), paint_(std::move(paint)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void QtPictureArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), shown_(), event->rect());
+  paint_(painter, event->region());
 }
 
 void QtPictureArea::mouseMoveEvent(QMouseEvent* event) {

@@ -4,8 +4,9 @@
 #include <Qt>
 #include <functional>
 
-class QImage;
 class QMouseEvent;
+class QPainter;
+class QRegion;
 
 namespace ui::qt {
 
@@ -19,13 +20,14 @@ int ShiftState(Qt::KeyboardModifiers modifiers);
 // Reports `button` (the one pressed, or all held) and the event's place to `handler`.
 void Report(const MouseHandler& handler, int button, const QMouseEvent& event);
 
-// The picture box's inner area: paints what the box composed and reports the
-// pointer in its own pixels.
+// The picture box's inner area: the box paints it, and it reports the pointer in
+// its own pixels.
 class QtPictureArea : public QWidget {
  public:
-  using ImageSource = std::function<const QImage&()>;
+  // Paints every pixel of the region.
+  using Painter = std::function<void(QPainter&, const QRegion&)>;
 
-  QtPictureArea(QWidget* parent, ImageSource shown);
+  QtPictureArea(QWidget* parent, Painter paint);
 
   MouseHandler onMouseMove;
   MouseHandler onMouseDown;
@@ -39,7 +41,7 @@ class QtPictureArea : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  ImageSource shown_;
+  Painter paint_;
 };
 
 // The pointer's target of a drag handle: it paints nothing (the box draws the bar)

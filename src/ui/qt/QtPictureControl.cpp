@@ -1,11 +1,9 @@
 #include "ui/qt/QtPictureControl.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 
 #include "digitiser/Rounding.h"
-#include "ui/qt/QtColours.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/qt/QtPictureBox.h"
 
@@ -18,32 +16,6 @@ namespace {
 int WholePixel(float value) {
   constexpr double kFar = 1.0e8;
   return *digitiser::RoundToInt32(std::clamp(static_cast<double>(value), -kFar, kFar));
-}
-
-void DrawDottedBorder(QImage& image, const QRect& place, QRgb colour) {
-  if (place.isEmpty()) return;
-  const QRect visible = place.intersected(image.rect());
-  // Every other pixel along the border, counted from its top-left corner.
-  auto dot = [&](int x, int y) {
-    if (visible.contains(x, y) && ((x - place.left()) + (y - place.top())) % 2 == 0) {
-      image.setPixel(x, y, colour);
-    }
-  };
-  for (int x = visible.left(); x <= visible.right(); ++x) {
-    dot(x, place.top());
-    dot(x, place.bottom());
-  }
-  for (int y = visible.top(); y <= visible.bottom(); ++y) {
-    dot(place.left(), y);
-    dot(place.right(), y);
-  }
-}
-
-void DrawBar(QImage& image, const QRect& place, QRgb colour) {
-  const QRect visible = place.intersected(image.rect());
-  for (int y = visible.top(); y <= visible.bottom(); ++y) {
-    for (int x = visible.left(); x <= visible.right(); ++x) image.setPixel(x, y, colour);
-  }
 }
 
 }  // namespace
@@ -85,14 +57,16 @@ QRect QtPictureControl::ShownRect() const {
   return QRect(WholePixel(left_), WholePixel(top_), WholePixel(width_), WholePixel(height_));
 }
 
-void QtPictureControl::DrawInto(QImage& composed) const {
-  if (!visible_) return;
-  const QRgb colour = WindowTextColour().rgb();
-  if (handle_ != nullptr) {
-    DrawBar(composed, ShownRect(), colour);
-  } else {
-    DrawDottedBorder(composed, ShownRect(), colour);
-  }
+std::vector<OverlayStroke> QtPictureControl::Strokes() const {
+  const QRect place = ShownRect();
+  if (!visible_ || place.isEmpty()) return {};
+  if (handle_ != nullptr) return {{place, false, {}}};
+  // Every other pixel along the border, counted from its top-left corner.
+  const QPoint corner = place.topLeft();
+  return {{QRect(place.left(), place.top(), place.width(), 1), true, corner},
+          {QRect(place.left(), place.bottom(), place.width(), 1), true, corner},
+          {QRect(place.left(), place.top(), 1, place.height()), true, corner},
+          {QRect(place.right(), place.top(), 1, place.height()), true, corner}};
 }
 
 bool QtPictureControl::Store(float& field, float value, bool isSize) {
@@ -109,7 +83,7 @@ void QtPictureControl::Changed() {
     handle_->setGeometry(ShownRect().intersected(QRect(-kReach, -kReach, 2 * kReach, 2 * kReach)));
     handle_->setVisible(visible_);
   }
-  box_.OverlayChanged();
+  box_.OverlayChanged(*this);
 }
 
 }  // namespace ui::qt

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <vector>
 
+#include "ui/qt/QtOverlay.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/toolkit/MainWindowView.h"
 
@@ -11,14 +12,6 @@ namespace ui::qt {
 
 class QtHandleWidget;
 class QtPictureBox;
-
-// Something drawn over the picture box's picture, into the buffer it displays.
-class QtOverlay {
- public:
-  virtual ~QtOverlay() = default;
-  // `composed` is in QImage::Format_RGBX8888, the size of the box's inner area.
-  virtual void DrawInto(QImage& composed) const = 0;
-};
 
 // `shpRec` (a dotted border, the pointer passes through it to the picture) or a
 // drag handle (a solid bar with a widget of its own for the pointer). Keeps its
@@ -45,7 +38,8 @@ class QtPictureControl : public PictureControl, public QtOverlay {
   bool Visible() const override { return visible_; }
   void SetVisible(bool visible) override;
 
-  void DrawInto(QImage& composed) const override;
+  // The rectangle's border dotted from its top-left corner, or the handle's bar.
+  std::vector<OverlayStroke> Strokes() const override;
 
   // The pointer's moves over a handle, relative to it; nothing for the rectangle.
   void SetMouseMoveHandler(MouseHandler handler);

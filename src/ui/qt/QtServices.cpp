@@ -156,6 +156,7 @@ PictureLoad QtPictureFiles::Load(const std::string& path) {
                             static_cast<qint64>(kAllocationLimitMb) * 1024 * 1024) {
     return {nullptr, {Kind::TooLarge, size.width(), size.height()}};
   }
+  if (beforeDecoding) beforeDecoding();
   QImage image = reader.read();
   if (image.isNull()) return Refused(ReadFailure(reader));
   return Converted(std::move(image));
@@ -163,6 +164,7 @@ PictureLoad QtPictureFiles::Load(const std::string& path) {
 
 PictureLoad QtPictureFiles::FromClipboard() {
   AllowLargePictures();
+  if (beforeDecoding) beforeDecoding();
   QImage image = QGuiApplication::clipboard()->image();
   if (image.isNull()) return Refused(Kind::NoClipboardPicture);
   return Converted(std::move(image));

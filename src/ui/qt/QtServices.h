@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/toolkit/Services.h"
 
 // The Qt side of the one-operation services.
@@ -59,6 +61,9 @@ class QtPictureFiles : public PictureFiles {
   PictureLoad Load(const std::string& path) override;
   PictureLoad FromClipboard() override;
   PictureProblem SaveBmp(const Picture& picture, const std::string& path) override;
+
+  // Runs before every decoding, so that memory held for the old picture can go first.
+  std::function<void()> beforeDecoding;
 };
 
 }  // namespace ui::qt
