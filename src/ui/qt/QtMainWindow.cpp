@@ -1,9 +1,12 @@
 #include "ui/qt/QtMainWindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -74,6 +77,19 @@ std::vector<Menu> MainMenus() {
   };
 }
 
+// Under a window manager every title goes to the server and to the manager at
+// once; more than one a frame is never seen.
+std::chrono::milliseconds TitleIntervalForPlatform() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+    return std::chrono::milliseconds(0);
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal hertz =
+      screen != nullptr && screen->refreshRate() > 1.0 ? screen->refreshRate() : 60.0;
+  return std::chrono::milliseconds(static_cast<int>(1000.0 / hertz));
+}
+
 }  // namespace
 
 QtMainWindow::QtMainWindow()
@@ -88,7 +104,13 @@ QtMainWindow::QtMainWindow()
       picLeft_(*picBmp_, kPicLeftPixels, Qt::SizeHorCursor, QStringLiteral("picLeft")),
       picRight_(*picBmp_, kPicRightPixels, Qt::SizeHorCursor, QStringLiteral("picRight")) {
   setObjectName(QStringLiteral("MainWindow"));
+  caption_ = common_texts::kProgramTitle;
   setWindowTitle(QString::fromUtf8(common_texts::kProgramTitle));
+  titleInterval_ = TitleIntervalForPlatform();
+  titleCooldown_.setSingleShot(true);
+  connect(&titleCooldown_, &QTimer::timeout, this, &QtMainWindow::ShowPendingCaption);
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &QtMainWindow::ShowPendingCaption);
   client_->setObjectName(QStringLiteral("MainWindowClient"));
   setCentralWidget(client_);
   picBmp_->setGeometry(kPicBmpPixels);
@@ -152,7 +174,22 @@ void QtMainWindow::WireMouse() {
 }
 
 void QtMainWindow::SetCaption(const std::string& caption) {
-  setWindowTitle(QString::fromStdString(caption));
+  caption_ = caption;
+  if (titleCooldown_.isActive()) {
+    captionPending_ = true;
+  } else {
+    ShowCaption();
+  }
+}
+
+void QtMainWindow::ShowCaption() {
+  captionPending_ = false;
+  setWindowTitle(QString::fromStdString(caption_));
+  if (titleInterval_.count() > 0) titleCooldown_.start(titleInterval_);
+}
+
+void QtMainWindow::ShowPendingCaption() {
+  if (captionPending_) ShowCaption();
 }
 
 float QtMainWindow::Left() const { return static_cast<float>(PixelsToTwips(frameGeometry().x())); }
@@ -198,6 +235,8 @@ QMargins QtMainWindow::FrameMargins() const {
 }
 
 bool QtMainWindow::event(QEvent* event) {
+  // A modal window is opening over this one: it shows the last caption first.
+  if (event->type() == QEvent::WindowBlocked) ShowPendingCaption();
   const bool handled = QMainWindow::event(event);
   // The frame may have come or changed: keep the outer size that was asked for.
   if (event->type() == QEvent::Show || event->type() == QEvent::Move) ApplyOuterSize();

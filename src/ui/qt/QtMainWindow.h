@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QString>
+#include <QTimer>
+#include <chrono>
 
 #include "ui/qt/QtPictureControl.h"
 #include "ui/toolkit/MainWindowView.h"
@@ -34,7 +37,13 @@ class QtMainWindow : public QMainWindow, public MainWindowView, public WindowVie
   PictureControl& PicRight() override { return picRight_; }
   SwatchView& ShpColor() override;
 
+  // Kept at once; the title follows at most once per title interval, and at
+  // once when the program goes idle or a modal window opens over this one.
   void SetCaption(const std::string& caption) override;
+  // The caption last set, which the title may not show yet.
+  QString Caption() const { return QString::fromStdString(caption_); }
+  // One frame of the screen on a display; none offscreen, where a title costs nothing.
+  void SetTitleInterval(std::chrono::milliseconds interval) { titleInterval_ = interval; }
   float Left() const override;
   float Top() const override;
   float Width() const override;
@@ -54,10 +63,17 @@ class QtMainWindow : public QMainWindow, public MainWindowView, public WindowVie
   void BuildMenus();
   void WireMouse();
   QMargins FrameMargins() const;
+  void ShowCaption();
+  void ShowPendingCaption();
   // Sizes the client so that the frame has the outer size last asked for.
   void ApplyOuterSize();
 
   MainWindow* form_ = nullptr;
+  std::string caption_;
+  bool captionPending_ = false;
+  std::chrono::milliseconds titleInterval_;
+  // Runs for one interval after each title shown.
+  QTimer titleCooldown_;
   // The outer size in pixels last asked for (-1: not asked), kept because the
   // frame's margins are known only once the window is shown.
   QSize outerPixels_{-1, -1};
