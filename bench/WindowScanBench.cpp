@@ -1,34 +1,45 @@
-// Recognition and conversion through the real main window (offscreen), beside
-// the core scans alone over the same picture box, so the cost of the per-column
-// caption and event pass shows.
+// Recognition and conversion through the real main window, from the key to the
+// result on screen, beside the core scans alone over the same picture box and
+// one row-by-row read of the same picture: a window row's PerScanAlone is its
+// time over the scan alone, a scan's PerRowByRowRead its time over that read.
+// On the display DISPLAY names when there is one: offscreen a title and a
+// repaint cost nothing.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
+#include <QDir>
 #include <QImage>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTimer>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
+#include "WindowDriver.h"
 #include "digitiser/Conversion.h"
 #include "digitiser/DataFile.h"
 #include "digitiser/Recognition.h"
-#include "ui/qt/QtApp.h"
 #include "ui/qt/QtPicture.h"
-#include "ui/qt/QtPictureArea.h"
-#include "ui/qt/QtPictureBox.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 const QRgb kCurve = qRgb(0, 0, 255);
+constexpr digitiser::ColourValue kCurveValue = 0x00FF0000u;  // blue, red in the lowest byte
+// A colour the picture does not hold: every pixel of the region is read.
+constexpr digitiser::ColourValue kAbsent = 0x00123456u;
+
+const bool kPlatformNamed = [] {
+  benchmark::AddCustomContext("window_platform", bench::ChooseQtPlatform());
+  return true;
+}();
 
 int CurveRow(int column) {
   const double phase = 2.0 * 3.14159265358979 * 2.0 * column / kWidth;
@@ -44,134 +55,104 @@ QImage CurvePicture() {
   return image;
 }
 
-class NoOpener : public ui::FileOpener {
- public:
-  bool Open(const std::string&) override { return true; }
-};
-
 class QuietObserver : public digitiser::ScanObserver {
  public:
   void ShowProgress(std::int32_t column) override { benchmark::DoNotOptimize(column); }
   bool ProcessPendingEvents() override { return true; }
 };
 
-// BenchMain holds main(): the application and the program are made on first use
-// and live to the end of the process.
-ui::qt::QtApp& Program() {
-  static ui::qt::QtApp* program = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vomlix_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    static NoOpener opener;
-    auto* app = new ui::qt::QtApp(&opener);
-    app->Start();
-    // Straight into the picture box: opening it would cut it down to the screen.
-    app->Window().PictureBox().SetPicture(ui::qt::QtPicture::FromImage(CurvePicture()));
-    QApplication::processEvents();
-    return app;
-  }();
+// Adds up the pixels the picture box's inner area paints.
+class PaintCounter : public QObject {
+ public:
+  std::int64_t pixels = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+        pixels += std::int64_t(rect.width()) * rect.height();
+      }
+    }
+    return false;
+  }
+};
+
+// The program with the 4000x3000 picture opened through the File menu, so the
+// window is fitted to it; made on first use and kept to the end of the process.
+struct Program {
+  QApplication& application = bench::Application();
+  bench::NoOpener opener;
+  ui::qt::QtApp app{&opener};
+  bench::Answerer answerer;
+  PaintCounter paints;
+  int titlesShown = 0;
+
+  Program() {
+    app.Start();
+    bench::Settle(300);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("curve.bmp"));
+    CurvePicture().save(path, "BMP");
+    bench::OpenThroughTheMenu(app, answerer, path);
+    bench::Settle(500);
+    app.Window().PictureBox().Area().installEventFilter(&paints);
+    QObject::connect(&app.Window(), &QWidget::windowTitleChanged, [this] { ++titlesShown; });
+  }
+  ui::qt::QtMainWindow& Window() { return app.Window(); }
+  const digitiser::PixelReader& Pixels() { return app.Window().PicBmp().Pixels(); }
+};
+
+Program& TheProgram() {
+  static Program* program = new Program;
   return *program;
 }
 
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button,
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button),
-                    Qt::NoModifier);
-  QApplication::sendEvent(&widget, &event);
-}
-
-// Points at the curve and double-clicks: its colour is chosen and the whole
-// picture becomes the region.
-void ChooseCurve(ui::qt::QtApp& program) {
-  QWidget& area = program.Window().PictureBox().Area();
-  const QPoint onCurve(0, CurveRow(0));
-  SendMouse(area, QEvent::MouseButtonPress, onCurve, Qt::RightButton);  // clears a choice
-  SendMouse(area, QEvent::MouseButtonRelease, onCurve, Qt::RightButton);
-  SendMouse(area, QEvent::MouseMove, onCurve, Qt::NoButton);
-  SendMouse(area, QEvent::MouseButtonDblClick, onCurve, Qt::LeftButton);
-  QApplication::processEvents();
-}
-
-QAction& Menu(ui::qt::QtApp& program, const char* name) {
-  return *program.Window().findChild<QAction*>(QString::fromLatin1(name));
-}
-
-// Looks for `find` at every pass of the event loop, then runs `act` once.
-void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
-  QTimer::singleShot(0, [find = std::move(find), act = std::move(act)]() mutable {
-    if (QWidget* widget = find()) {
-      act(*widget);
-    } else {
-      WhenFound(std::move(find), std::move(act));
-    }
-  });
-}
-
-QWidget* ShownParamDialog() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == "ParameterDialog" && window->isVisible()) return window;
+template <typename Run>
+double MedianSeconds(int rounds, Run run) {
+  std::vector<double> seconds;
+  for (int i = 0; i < rounds; ++i) {
+    const Clock::time_point start = Clock::now();
+    run();
+    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   }
-  return nullptr;
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() / 2];
 }
 
-QWidget* ModalWidget() { return QApplication::activeModalWidget(); }
-
-// Confirms the dialog's defaults with Enter, then closes the message that
-// follows, counting it in `completions` when it says the conversion is done.
-void AnswerConversion(int& completions) {
-  WhenFound(ShownParamDialog, [&completions](QWidget& dialog) {
-    WhenFound(ModalWidget, [&completions](QWidget& modal) {
-      auto* box = qobject_cast<QMessageBox*>(&modal);
-      if (box == nullptr) return;
-      if (box->text() == QString::fromUtf8("转换完成！")) ++completions;
-      box->button(QMessageBox::Ok)->click();
-    });
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(dialog.findChild<QLineEdit*>(QStringLiteral("txtXStart")), &enter);
-  });
+// Every pixel of the picture read straight from its buffer, row by row.
+std::size_t ReadRowByRow(const QImage& picture) {
+  const int width = picture.width();
+  const int height = picture.height();
+  std::size_t matches = 0;
+  for (int r = 0; r < height; ++r) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(r));
+    for (int c = 0; c < width; ++c) matches += row[c] == kAbsent;
+  }
+  return matches;
 }
 
-void RecogniseThroughTheWindow(benchmark::State& state) {
-  ui::qt::QtApp& program = Program();
-  ChooseCurve(program);
-  for (auto _ : state) Menu(program, "mnuScan").trigger();
-  if (!program.Logic().RegionReady) state.SkipWithError("no region recognised");
+const QImage& ShownPicture() {
+  return static_cast<const ui::qt::QtPicture&>(*TheProgram().Window().PicBmp().GetPicture())
+      .Image();
 }
-BENCHMARK(RecogniseThroughTheWindow)->Unit(benchmark::kMillisecond);
 
-void RecogniseOverThePictureBoxAlone(benchmark::State& state) {
-  ui::qt::QtApp& program = Program();
-  const digitiser::PixelReader& pixels = program.Window().PictureBox().Pixels();
-  const digitiser::ColourValue colour = 0x00FF0000u;  // blue, red in the lowest byte
+double RowByRowSeconds() {
+  static const double seconds = [] {
+    const QImage& picture = ShownPicture();
+    benchmark::DoNotOptimize(ReadRowByRow(picture));
+    return MedianSeconds(5, [&] { benchmark::DoNotOptimize(ReadRowByRow(picture)); });
+  }();
+  return seconds;
+}
+
+bool Recognise(digitiser::ColourValue colour) {
   QuietObserver observer;
-  for (auto _ : state) {
-    const auto outcome = digitiser::RecogniseCurve(pixels, kWidth, kHeight, colour, observer);
-    if (outcome.status != digitiser::RecognitionOutcome::Status::Found) {
-      state.SkipWithError("no curve found");
-      break;
-    }
-  }
+  const auto outcome =
+      digitiser::RecogniseCurve(TheProgram().Pixels(), kWidth, kHeight, colour, observer);
+  return outcome.status == digitiser::RecognitionOutcome::Status::Found;
 }
-BENCHMARK(RecogniseOverThePictureBoxAlone)->Unit(benchmark::kMillisecond);
 
-// The whole picture as the region, the dialog's defaults confirmed at once.
-void ConvertThroughTheWindow(benchmark::State& state) {
-  ui::qt::QtApp& program = Program();
-  ChooseCurve(program);
-  int completions = 0;
-  for (auto _ : state) {
-    AnswerConversion(completions);
-    Menu(program, "mnuChange").trigger();
-  }
-  if (completions != state.iterations()) state.SkipWithError("a conversion did not complete");
-}
-BENCHMARK(ConvertThroughTheWindow)->Unit(benchmark::kMillisecond);
-
-void ConvertOverThePictureBoxAlone(benchmark::State& state) {
-  ui::qt::QtApp& program = Program();
-  const digitiser::PixelReader& pixels = program.Window().PictureBox().Pixels();
+bool Convert(digitiser::ColourValue colour) {
   digitiser::ConversionSettings settings;
   settings.XMax = kWidth;
   settings.YMax = kHeight;
@@ -179,19 +160,149 @@ void ConvertOverThePictureBoxAlone(benchmark::State& state) {
   settings.IntData = true;
   const digitiser::PlanOutcome planned =
       digitiser::PlanConversion(digitiser::Region{0, 0, kWidth, kHeight}, settings);
-  const digitiser::ColourValue colour = 0x00FF0000u;
   bool columnHit = false;
   digitiser::DataFileWriter writer(
       digitiser::DataFilePath(QCoreApplication::applicationDirPath().toStdString()));
   QuietObserver observer;
+  return digitiser::RunConversion(planned.plan, TheProgram().Pixels(), settings, colour, columnHit,
+                                  writer, observer) == digitiser::ConversionStatus::Completed;
+}
+
+enum class Command { Recognise, Convert };
+
+bool ScanAlone(Command command, digitiser::ColourValue colour) {
+  return command == Command::Recognise ? Recognise(colour) : Convert(colour);
+}
+
+// The median of five scans alone, once per case and run.
+double ScanAloneSeconds(Command command, digitiser::ColourValue colour) {
+  static std::map<std::pair<Command, digitiser::ColourValue>, double> measured;
+  const auto key = std::make_pair(command, colour);
+  if (measured.count(key) == 0) {
+    ScanAlone(command, colour);  // the column copy is built on first use
+    measured[key] = MedianSeconds(5, [&] { ScanAlone(command, colour); });
+  }
+  return measured[key];
+}
+
+void ReportFloor(benchmark::State& state) {
+  state.counters["RowByRow_ms"] = RowByRowSeconds() * 1e3;
+}
+
+digitiser::ColourValue ColourOf(const benchmark::State& state) {
+  return state.range(0) != 0 ? kCurveValue : kAbsent;
+}
+
+void ReadThePictureRowByRow(benchmark::State& state) {
+  const QImage& picture = ShownPicture();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadRowByRow(picture));
+}
+BENCHMARK(ReadThePictureRowByRow)->Unit(benchmark::kMillisecond);
+
+void ScanOverThePictureBoxAlone(benchmark::State& state, Command command) {
+  const digitiser::ColourValue colour = ColourOf(state);
+  const bool curveShown = colour == kCurveValue;
+  ScanAloneSeconds(command, colour);
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
-    if (digitiser::RunConversion(planned.plan, pixels, settings, colour, columnHit, writer,
-                                 observer) != digitiser::ConversionStatus::Completed) {
-      state.SkipWithError("conversion failed");
+    if (ScanAlone(command, colour) != (curveShown || command == Command::Convert)) {
+      state.SkipWithError("the scan did not end as expected");
       break;
     }
   }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  ReportFloor(state);
+  state.counters["PerRowByRowRead"] =
+      seconds / static_cast<double>(state.iterations()) / RowByRowSeconds();
 }
-BENCHMARK(ConvertOverThePictureBoxAlone)->Unit(benchmark::kMillisecond);
+
+void RecogniseOverThePictureBoxAlone(benchmark::State& state) {
+  ScanOverThePictureBoxAlone(state, Command::Recognise);
+}
+BENCHMARK(RecogniseOverThePictureBoxAlone)
+    ->ArgName("CurveShown")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+void ConvertOverThePictureBoxAlone(benchmark::State& state) {
+  ScanOverThePictureBoxAlone(state, Command::Convert);
+}
+BENCHMARK(ConvertOverThePictureBoxAlone)
+    ->ArgName("CurveShown")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+// Seconds from the menu command to its result on screen: its last message box
+// shown, or, without one, the program back to waiting with the last title
+// shown. Negative when the title shown then was not the last caption set.
+double RunCommand(Program& program, const char* action, bool endsWithMessage) {
+  Clock::time_point shown{};
+  bool titleWasLast = false;
+  program.answerer.onMessage = [&](QMessageBox&) {
+    shown = Clock::now();
+    titleWasLast = program.Window().windowTitle() == program.Window().Caption();
+  };
+  const Clock::time_point start = Clock::now();
+  bench::Menu(program.app, action).trigger();
+  if (!endsWithMessage) {
+    bench::UntilIdle();
+    shown = Clock::now();
+    titleWasLast = program.Window().windowTitle() == program.Window().Caption();
+  }
+  program.answerer.onMessage = nullptr;
+  const double seconds = std::chrono::duration<double>(shown - start).count();
+  return titleWasLast ? seconds : -1.0;
+}
+
+void ThroughTheWindow(benchmark::State& state, Command command) {
+  Program& program = TheProgram();
+  const digitiser::ColourValue colour = ColourOf(state);
+  bench::ChooseColourAt(program.app, QPoint(0, CurveRow(0)));
+  program.app.Logic().CurveColor = colour;
+  const double scanAlone = ScanAloneSeconds(command, colour);
+  const bool endsWithMessage = command == Command::Convert || colour == kAbsent;
+  const char* action = command == Command::Recognise ? "mnuScan" : "mnuChange";
+  bench::UntilIdle();
+  program.titlesShown = 0;
+  program.paints.pixels = 0;
+  double total = 0;
+  for (auto _ : state) {
+    const double seconds = RunCommand(program, action, endsWithMessage);
+    if (seconds < 0) {
+      state.SkipWithError("the title was not the last caption when the result showed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  ReportFloor(state);
+  state.counters["ScanAlone_ms"] = scanAlone * 1e3;
+  state.counters["PerScanAlone"] = total / iterations / scanAlone;
+  state.counters["TitlesShown"] = program.titlesShown / iterations;
+  state.counters["PicturesPainted"] =
+      static_cast<double>(program.paints.pixels) / iterations / (double(kWidth) * kHeight);
+}
+
+void RecogniseThroughTheWindow(benchmark::State& state) {
+  ThroughTheWindow(state, Command::Recognise);
+}
+BENCHMARK(RecogniseThroughTheWindow)
+    ->ArgName("CurveShown")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The whole picture as the region, the dialog's defaults confirmed at once.
+void ConvertThroughTheWindow(benchmark::State& state) { ThroughTheWindow(state, Command::Convert); }
+BENCHMARK(ConvertThroughTheWindow)
+    ->ArgName("CurveShown")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
