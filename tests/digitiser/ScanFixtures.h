@@ -148,4 +148,18 @@ inline std::string CrLfLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in the folder holding `file`, in no order: shows what a run left beside it.
+inline std::vector<std::string> NamesBeside(const std::string& file) {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(file).parent_path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
 }  // namespace digitiser::testing
