@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "CommandRunFixture.h"
@@ -334,13 +336,17 @@ TEST_F(ConversionRun, EndingDuringTheScanWritesNoFurtherLine) {
         (form.get()->*end)();
       }
     };
+    std::ofstream(DataFilePath(), std::ios::binary) << "old\r\n";
     form->OnConvert();
     EXPECT_TRUE(ended);
     EXPECT_EQ(passesAfterTheEnd, 0);
     EXPECT_TRUE(kit.messages.shown.empty());
     EXPECT_TRUE(kit.opener.opened.empty());
-    // The lines of columns 10 and 11, on the disk: the file was closed.
-    EXPECT_EQ(DataFileText(), " 0, 1\r\n 1, 2\r\n");
+    // The run was given up: the old file stands as it was, and nothing beside it.
+    EXPECT_EQ(DataFileText(), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
     kit.events.onPass = nullptr;
   }
 }
