@@ -78,6 +78,8 @@ inline std::string PictureProblemText(const PictureProblem& problem) {
       return "内存不足，无法显示该图片";
     case PictureProblem::Kind::NoClipboardPicture:
       return "剪贴板中没有图片";
+    case PictureProblem::Kind::ClipboardNoAnswer:
+      return "剪贴板没有响应，请稍后再试";
     case PictureProblem::Kind::CannotWrite:
       return "无法写入该文件（文件夹不存在或没有写入权限）";
     case PictureProblem::Kind::CannotSave:

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,11 +13,13 @@
 #include <QImageWriter>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QScreen>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/WindowTwips.h"
@@ -35,9 +38,19 @@ float QtScreen::Width() const { return static_cast<float>(PixelsToTwips(ScreenSi
 float QtScreen::Height() const { return static_cast<float>(PixelsToTwips(ScreenSize().height())); }
 
 namespace {
+bool AWindowStaysOnTop() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
 void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& title) {
   QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
+  // Opened below the dialog or the About box, which stay on top, the modal box
+  // would block them unseen.
+  if (AWindowStaysOnTop()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }
 }  // namespace
@@ -163,7 +176,18 @@ PictureLoad QtPictureFiles::Load(const std::string& path) {
 
 PictureLoad QtPictureFiles::FromClipboard() {
   AllowLargePictures();
-  QImage image = QGuiApplication::clipboard()->image();
+  // An owner that answers lists its formats within milliseconds. Under X11 Qt waits
+  // 5 s for each request to one that does not, and asks it again for every image
+  // format it can read: about a minute, unless the empty list is taken as the answer.
+  constexpr qint64 kNoAnswerMs = 1000;
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  QElapsedTimer asking;
+  asking.start();
+  const QMimeData* offered = clipboard->mimeData();
+  if (offered != nullptr && offered->formats().isEmpty() && asking.elapsed() >= kNoAnswerMs) {
+    return Refused(Kind::ClipboardNoAnswer);
+  }
+  QImage image = clipboard->image();
   if (image.isNull()) return Refused(Kind::NoClipboardPicture);
   return Converted(std::move(image));
 }

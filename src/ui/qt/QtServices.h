@@ -12,7 +12,7 @@ class QtScreen : public ScreenView {
   float Height() const override;
 };
 
-// QMessageBox, modal, OK only.
+// QMessageBox, modal, OK only; above every window of the program.
 class QtMessageBoxes : public MessageBoxes {
  public:
   void Critical(const std::string& text, const std::string& title) override;

@@ -58,6 +58,7 @@ struct PictureProblem {
     TooLarge,  // `width` by `height` pixels
     OutOfMemory,
     NoClipboardPicture,
+    ClipboardNoAnswer,
     CannotWrite,
     CannotSave,
   };
