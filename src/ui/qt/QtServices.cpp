@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -16,6 +18,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
@@ -45,9 +48,26 @@ bool AWindowStaysOnTop() {
   });
 }
 
+// The window manager sets the title beside its buttons in the title bar: a box
+// narrower than that shows the title cut, or not at all.
+int TitleBarWidth(const QString& title) {
+  constexpr int kTitleBarButtons = 120;  // icon, minimise, maximise and close, with gaps
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons;
+}
+
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& title) {
   QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
+  KeepTitleWhole(box);
   // Opened below the dialog or the About box, which stay on top, the modal box
   // would block them unseen.
   if (AWindowStaysOnTop()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
