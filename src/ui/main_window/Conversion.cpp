@@ -66,7 +66,10 @@ void MainWindow::OnConvert() {
   ShowRegionAfterConversion();
   const std::string& path = dataFile_.Path();
   if (status == digitiser::ConversionStatus::FileError) {
-    messages.Critical(main_window_texts::kCannotWriteDataFile + path, common_texts::kNoticeTitle);
+    std::string text = main_window_texts::kCannotWriteDataFile + path;
+    const std::string reason = main_window_texts::DataFileProblemText(dataFile_.LastProblem());
+    if (!reason.empty()) text += "\n" + reason;
+    messages.Critical(text, common_texts::kNoticeTitle);
     return;
   }
   messages.Inform(main_window_texts::kConversionDone, main_window_texts::kConversionStateTitle);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "digitiser/DataFileWriter.h"
 #include "ui/CommonTexts.h"
 #include "ui/toolkit/Services.h"
 
@@ -57,6 +58,22 @@ inline constexpr char kConversionStateTitle[] = "转换状态";
 inline constexpr char kNoFileHandler[] = "无法启动打开此文件的程序：";
 inline constexpr char kHelpFileName[] = "help.txt";
 inline constexpr char kHelpMissing[] = "找不到帮助文件 help.txt：";
+
+// Why the data file could not be written; empty when the reason has no name.
+inline std::string DataFileProblemText(digitiser::FileProblem problem) {
+  switch (problem) {
+    case digitiser::FileProblem::DiskFull:
+      return "磁盘空间不足";
+    case digitiser::FileProblem::NoPermission:
+      return "没有写入权限";
+    case digitiser::FileProblem::NoFolder:
+      return "文件夹不存在";
+    case digitiser::FileProblem::Other:
+    case digitiser::FileProblem::None:
+      break;
+  }
+  return "";
+}
 
 // Why a picture could not be opened, pasted or saved.
 inline std::string PictureProblemText(const PictureProblem& problem) {
