@@ -64,9 +64,7 @@ class MainWindow {
  private:
   void HideHandles();
   void FitWindowToPicture();
-  // Shows a loaded or pasted picture and fits the window to it; without one,
-  // says `failure` and why, and leaves everything as it was.
-  void TakeNewPicture(const PictureLoad& load, const std::string& failure);
+  void ReportPictureProblem(const std::string& failure, const PictureProblem& problem);
   // False when a step failed; what was set before it stays.
   bool UpdateRegionHandles();
   // shpRec's top, left, width and height from the region fields, in this order.
