@@ -5,6 +5,7 @@ namespace ui {
 MainWindow::MainWindow(MainWindowView& view, Toolkit& toolkit,
                        digitiser::ConversionSettings& settings)
     : view_(view),
+      window_(view),
       toolkit_(toolkit),
       settings_(settings),
       dataFile_(digitiser::DataFilePath(toolkit.program.Folder())),

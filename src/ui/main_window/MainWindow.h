@@ -8,7 +8,10 @@
 #include "digitiser/ConversionSettings.h"
 #include "digitiser/DataFile.h"
 #include "digitiser/DataFileWriter.h"
+#include "digitiser/Region.h"
 #include "ui/about_box/AboutBox.h"
+#include "ui/main_window/CaptionedWindow.h"
+#include "ui/main_window/ControlPlace.h"
 #include "ui/parameter_dialog/ParameterDialog.h"
 #include "ui/toolkit/MainWindowView.h"
 #include "ui/toolkit/Services.h"
@@ -62,9 +65,19 @@ class MainWindow {
   std::int32_t RegionWidth = 0;
 
  private:
+  // The region as the user sees it: caption, rectangle, handles, and the fields.
+  struct RegionDisplay {
+    std::string caption;
+    ControlPlace rectangle, left, right, up, down;
+    digitiser::Region region;
+    bool ready = false;
+  };
+
   void HideHandles();
   void FitWindowToPicture();
   void ReportPictureProblem(const std::string& failure, const PictureProblem& problem);
+  RegionDisplay CurrentRegionDisplay();
+  void RestoreRegionDisplay(const RegionDisplay& display);
   // False when a step failed; what was set before it stays.
   bool UpdateRegionHandles();
   // shpRec's top, left, width and height from the region fields, in this order.
@@ -80,6 +93,8 @@ class MainWindow {
   void ShowRegionAfterConversion();
 
   MainWindowView& view_;
+  // The view's window; every caption is set through it.
+  CaptionedWindow window_;
   Toolkit& toolkit_;
   digitiser::ConversionSettings& settings_;
   digitiser::DataFileWriter dataFile_;

@@ -18,7 +18,7 @@ void MainWindow::FitWindowToPicture() {
 
   PictureBoxView& picBmp = view_.PicBmp();
   SwatchView& shpColor = view_.ShpColor();
-  WindowView& window = view_.Window();
+  WindowView& window = window_;
   const ScreenView& screen = toolkit_.screen;
 
   if (WindowWidthAround(picBmp, shpColor) > screen.Width()) {
