@@ -31,12 +31,7 @@ const char* RefusalText(digitiser::ConversionRefusal refusal) {
 
 void MainWindow::OnConvert() {
   MessageBoxes& messages = toolkit_.messages;
-  // A second run would need the file the first one is writing, and would change
-  // the settings under it.
-  if (scanning_) {
-    messages.Critical(main_window_texts::kConversionRunning, common_texts::kNoticeTitle);
-    return;
-  }
+  if (RefusedDuringScan()) return;
   if (!RegionReady) {
     messages.Critical(main_window_texts::kRecogniseFirst, common_texts::kNoticeTitle);
     return;
@@ -58,9 +53,9 @@ void MainWindow::OnConvert() {
     return;
   }
 
-  scanning_ = true;
+  scan_ = Scan::Conversion;
   const digitiser::ConversionStatus status = ScanRegion(planned.plan);
-  scanning_ = false;
+  scan_ = Scan::None;
   if (status == digitiser::ConversionStatus::Stopped) return;
 
   ShowRegionAfterConversion();
@@ -102,7 +97,9 @@ bool MainWindow::WaitForParameters() {
 
 digitiser::ConversionStatus MainWindow::ScanRegion(const digitiser::ConversionPlan& plan) {
   const digitiser::PixelReader& pixels = view_.PicBmp().Pixels();
-  // Repainted without the overlays before the first pixel is read.
+  // Repainted without the overlays before the first pixel is read; a command run
+  // during the wait may have shown the handles again.
+  HideHandles();
   view_.ShpRec().SetVisible(false);
   toolkit_.events.ProcessPendingEvents();
   if (ending_) return digitiser::ConversionStatus::Stopped;

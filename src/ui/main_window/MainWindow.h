@@ -8,6 +8,8 @@
 #include "digitiser/ConversionSettings.h"
 #include "digitiser/DataFile.h"
 #include "digitiser/DataFileWriter.h"
+#include "digitiser/PixelReader.h"
+#include "digitiser/Recognition.h"
 #include "digitiser/Region.h"
 #include "ui/about_box/AboutBox.h"
 #include "ui/main_window/CaptionedWindow.h"
@@ -65,6 +67,8 @@ class MainWindow {
   std::int32_t RegionWidth = 0;
 
  private:
+  enum class Scan { None, Recognition, Conversion };
+
   // The region as the user sees it: caption, rectangle, handles, and the fields.
   struct RegionDisplay {
     std::string caption;
@@ -76,8 +80,13 @@ class MainWindow {
   void HideHandles();
   void FitWindowToPicture();
   void ReportPictureProblem(const std::string& failure, const PictureProblem& problem);
+  // True, after saying so, while a scan reads the picture.
+  bool RefusedDuringScan();
   RegionDisplay CurrentRegionDisplay();
   void RestoreRegionDisplay(const RegionDisplay& display);
+  // Hides the rectangle and scans the visible area; Stopped when the program is ending.
+  digitiser::RecognitionOutcome ScanPicture(const digitiser::PixelReader& pixels,
+                                            std::int32_t width, std::int32_t height);
   // False when a step failed; what was set before it stays.
   bool UpdateRegionHandles();
   // shpRec's top, left, width and height from the region fields, in this order.
@@ -87,7 +96,7 @@ class MainWindow {
   // Offers the defaults in the parameter dialog and waits for it; false when the
   // program is ending.
   bool WaitForParameters();
-  // Hides the rectangle and converts the region; Stopped when the program is ending.
+  // Hides the rectangle and handles and converts the region; Stopped when the program is ending.
   digitiser::ConversionStatus ScanRegion(const digitiser::ConversionPlan& plan);
   // The rectangle, its handles and the caption as a conversion leaves them.
   void ShowRegionAfterConversion();
@@ -101,8 +110,8 @@ class MainWindow {
   ParameterDialog parameterDialog_;
   AboutBox aboutBox_;
   bool ending_ = false;
-  // From the end of a conversion's wait to the end of its scan: the data file is in use.
-  bool scanning_ = false;
+  // From a recognition's start, or the end of a conversion's wait, to the end of its scan.
+  Scan scan_ = Scan::None;
 };
 
 }  // namespace ui

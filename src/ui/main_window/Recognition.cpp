@@ -10,6 +10,7 @@
 namespace ui {
 
 void MainWindow::OnRecognise() {
+  if (RefusedDuringScan()) return;
   if (!ColorChosen) {
     toolkit_.messages.Critical(main_window_texts::kChooseColourFirst, common_texts::kNoticeTitle);
     return;
@@ -23,15 +24,9 @@ void MainWindow::OnRecognise() {
   const std::int32_t width = WholePixels(picBmp.InnerWidth());
   const std::int32_t height = WholePixels(picBmp.InnerHeight());
 
-  // Repainted without the overlays before the first pixel is read.
-  view_.ShpRec().SetVisible(false);
-  toolkit_.events.ProcessPendingEvents();
-  if (ending_) return;
-
-  ScanProgress progress(window_, toolkit_.events, ending_, main_window_texts::kRecognitionTotal,
-                        width, main_window_texts::kRecognitionCurrent);
-  const digitiser::RecognitionOutcome outcome =
-      digitiser::RecogniseCurve(pixels, width, height, CurveColor, progress);
+  scan_ = Scan::Recognition;
+  const digitiser::RecognitionOutcome outcome = ScanPicture(pixels, width, height);
+  scan_ = Scan::None;
   using Status = digitiser::RecognitionOutcome::Status;
   if (outcome.status == Status::Stopped) return;
   if (outcome.status == Status::NothingFound) {
@@ -50,6 +45,18 @@ void MainWindow::OnRecognise() {
   UpdateRegionHandles();
   RegionReady = true;
   picBmp.Repaint();
+}
+
+digitiser::RecognitionOutcome MainWindow::ScanPicture(const digitiser::PixelReader& pixels,
+                                                      std::int32_t width, std::int32_t height) {
+  // Repainted without the overlays before the first pixel is read.
+  view_.ShpRec().SetVisible(false);
+  toolkit_.events.ProcessPendingEvents();
+  if (ending_) return {digitiser::RecognitionOutcome::Status::Stopped, {}};
+
+  ScanProgress progress(window_, toolkit_.events, ending_, main_window_texts::kRecognitionTotal,
+                        width, main_window_texts::kRecognitionCurrent);
+  return digitiser::RecogniseCurve(pixels, width, height, CurveColor, progress);
 }
 
 MainWindow::RegionDisplay MainWindow::CurrentRegionDisplay() {

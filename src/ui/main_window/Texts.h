@@ -45,6 +45,7 @@ inline constexpr char kChooseColourFirst[] = "请先选择颜色";
 inline constexpr char kRecognitionTotal[] = "总识别列：";
 inline constexpr char kRecognitionCurrent[] = " 当前识别：";
 inline constexpr char kNoCurveFound[] = "图中没有找到所选颜色的曲线";
+inline constexpr char kRecognitionRunning[] = "正在识别，请等待当前识别完成";
 inline constexpr char kRecogniseFirst[] = "请先进行识别！";
 inline constexpr char kConversionRunning[] = "正在转换，请等待当前转换完成";
 inline constexpr char kConversionTotal[] = "总转换列：";
