@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "digitiser/DataFileWriter.h"
 #include "ui/CommonTexts.h"
 #include "ui/toolkit/Services.h"
 
@@ -44,6 +45,7 @@ inline constexpr char kChooseColourFirst[] = "请先选择颜色";
 inline constexpr char kRecognitionTotal[] = "总识别列：";
 inline constexpr char kRecognitionCurrent[] = " 当前识别：";
 inline constexpr char kNoCurveFound[] = "图中没有找到所选颜色的曲线";
+inline constexpr char kRecognitionRunning[] = "正在识别，请等待当前识别完成";
 inline constexpr char kRecogniseFirst[] = "请先进行识别！";
 inline constexpr char kConversionRunning[] = "正在转换，请等待当前转换完成";
 inline constexpr char kConversionTotal[] = "总转换列：";
@@ -57,6 +59,22 @@ inline constexpr char kConversionStateTitle[] = "转换状态";
 inline constexpr char kNoFileHandler[] = "无法启动打开此文件的程序：";
 inline constexpr char kHelpFileName[] = "help.txt";
 inline constexpr char kHelpMissing[] = "找不到帮助文件 help.txt：";
+
+// Why the data file could not be written; empty when the reason has no name.
+inline std::string DataFileProblemText(digitiser::FileProblem problem) {
+  switch (problem) {
+    case digitiser::FileProblem::DiskFull:
+      return "磁盘空间不足";
+    case digitiser::FileProblem::NoPermission:
+      return "没有写入权限";
+    case digitiser::FileProblem::NoFolder:
+      return "文件夹不存在";
+    case digitiser::FileProblem::Other:
+    case digitiser::FileProblem::None:
+      break;
+  }
+  return "";
+}
 
 // Why a picture could not be opened, pasted or saved.
 inline std::string PictureProblemText(const PictureProblem& problem) {

@@ -289,7 +289,7 @@ TEST_F(ConversionRun, AFileThatCannotBeWrittenIsReportedNotCompleted) {
   form->OnConvert();
   ASSERT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "无法写入数据文件：" + missing + "/vmlx.txt");
+  EXPECT_EQ(kit.messages.shown[0].text, "无法写入数据文件：" + missing + "/vmlx.txt\n文件夹不存在");
   EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
   EXPECT_TRUE(kit.opener.opened.empty());
   EXPECT_TRUE(view.shpRec.visible);

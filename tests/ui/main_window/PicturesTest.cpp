@@ -234,19 +234,18 @@ TEST_F(MainWindowPicturesTest, PasteTakesTheClipboardPicture) {
   EXPECT_EQ(kit.messages.shown.back().text, "长：200 宽：100");
 }
 
-TEST_F(MainWindowPicturesTest, PasteWithoutAPictureIsReportedAndKeepsThePicture) {
+TEST_F(MainWindowPicturesTest, PasteWithoutAPictureIsReportedKeepsThePictureAndFits) {
   ChooseRegion();
   const ui::PicturePtr picture = view.picBmp.picture;
-  const Geometry before = WindowGeometry();
   form.OnPaste();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
+  ASSERT_EQ(kit.messages.shown.size(), 2u);
   EXPECT_TRUE(kit.messages.shown[0].critical);
   EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
   EXPECT_EQ(kit.messages.shown[0].text, "无法粘贴图片。\n剪贴板中没有图片");
+  EXPECT_EQ(kit.messages.shown[1].text, "长：479 宽：325");
   EXPECT_EQ(view.picBmp.picture, picture);
-  EXPECT_TRUE(WindowGeometry() == before);
-  EXPECT_TRUE(form.ColorChosen);
-  EXPECT_TRUE(view.shpRec.visible);
+  EXPECT_FALSE(form.ColorChosen);
+  EXPECT_FALSE(view.shpRec.visible);
 }
 
 TEST_F(MainWindowPicturesTest, SaveWritesTheWholePictureAtTheChosenPath) {

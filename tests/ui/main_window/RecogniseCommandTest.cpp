@@ -143,15 +143,16 @@ TEST_F(RecognitionRun, NothingFoundKeepsTheOldRegionAndRectangle) {
   }
 }
 
-TEST_F(RecognitionRun, NothingFoundPutsShownHandlesBackAroundTheRectangle) {
+TEST_F(RecognitionRun, NothingFoundPutsShownHandlesBackWhereTheyWere) {
   NewPicture(40, 30);
   ReadyRegion(3, 4, 10, 5);
   view.picLeft.visible = view.picRight.visible = view.picUp.visible = view.picDown.visible = true;
   form->OnRecognise();
   EXPECT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_TRUE(HandlesShown());
+  EXPECT_EQ(view.picLeft.left, 360);
   EXPECT_EQ(form->RegionWidth, 10);
-  EXPECT_EQ(view.window.caption.rfind("曲线区域长：", 0), 0u);
+  EXPECT_EQ(view.window.caption, "Vomlix V0.92");
 }
 
 TEST_F(RecognitionRun, EndingDuringTheScanStopsItWithoutAMessage) {
