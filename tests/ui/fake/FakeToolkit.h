@@ -377,6 +377,9 @@ class FakeDialogFactory : public ui::DialogFactory<View> {
 
 // Everything a window's logic needs, ready to hand to it.
 struct FakeToolkit {
+  FakeToolkit() = default;
+  explicit FakeToolkit(std::string programFolder) { program.folder = std::move(programFolder); }
+
   FakeScreen screen;
   FakeMessageBoxes messages;
   FakeFileDialogs fileDialogs;

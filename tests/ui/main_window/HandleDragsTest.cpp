@@ -98,8 +98,7 @@ TEST_F(MainWindowDragsTest, EachHandleMovesItsEdgeAndTheRegionFollows) {
       EXPECT_EQ(Across(handle), 30);
       EXPECT_EQ(RegionSize(handle), static_cast<int>(c.sizeAfter));
       EXPECT_EQ(RegionPosition(handle), static_cast<int>(kStart + c.positionShift));
-      EXPECT_TRUE(view.picUp.visible && view.picDown.visible && view.picLeft.visible &&
-                  view.picRight.visible);
+      EXPECT_TRUE(HandlesShown());
     }
   }
 }
@@ -132,8 +131,7 @@ TEST_F(MainWindowDragsTest, AnyButtonsButTheLeftAloneChangeNothing) {
       Move(handle, button, 3);
       EXPECT_EQ(Size(handle), 10);
       EXPECT_EQ(Position(handle), kStart);
-      EXPECT_FALSE(view.picUp.visible || view.picDown.visible || view.picLeft.visible ||
-                   view.picRight.visible);
+      EXPECT_FALSE(AnyHandleShown());
       EXPECT_EQ(form.RegionWidth, 0);
       EXPECT_EQ(view.window.caption, "before");
     }

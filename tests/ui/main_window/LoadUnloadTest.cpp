@@ -37,17 +37,11 @@ TEST(MainWindowLoadReadBack, CentresOnTheSizeTheWindowTook) {
 }
 
 TEST_F(MainWindowLoadTest, HidesTheHandlesClearsTheFlagsAndStoresTheCaptionText) {
-  for (fake::FakePictureControl* handle :
-       {&view.picLeft, &view.picRight, &view.picUp, &view.picDown}) {
-    handle->visible = true;
-  }
+  ShowHandles();
   form.ColorChosen = true;
   form.RegionReady = true;
   form.OnLoad();
-  EXPECT_FALSE(view.picLeft.visible);
-  EXPECT_FALSE(view.picRight.visible);
-  EXPECT_FALSE(view.picUp.visible);
-  EXPECT_FALSE(view.picDown.visible);
+  EXPECT_FALSE(AnyHandleShown());
   EXPECT_FALSE(form.ColorChosen);
   EXPECT_FALSE(form.RegionReady);
   EXPECT_EQ(form.MainCaption, "Vomlix V0.92");

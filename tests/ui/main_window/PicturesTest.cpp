@@ -22,18 +22,6 @@ class MainWindowPicturesTest : public LoadedMainWindow {
     return picture;
   }
 
-  void ShowHandles() {
-    for (fake::FakePictureControl* handle :
-         {&view.picLeft, &view.picRight, &view.picUp, &view.picDown}) {
-      handle->visible = true;
-    }
-  }
-
-  bool AnyHandleShown() const {
-    return view.picLeft.visible || view.picRight.visible || view.picUp.visible ||
-           view.picDown.visible;
-  }
-
   // A chosen colour and region, as a double-click leaves them.
   void ChooseRegion() {
     form.OnPictureMouseMove(0, 0, 5, 5);
@@ -164,7 +152,7 @@ TEST_F(MainWindowPicturesTest, TheOpenDialogOffersTheThreeKindsInTheProgramFolde
   const fake::DialogCall& call = kit.fileDialogs.calls[0];
   EXPECT_FALSE(call.save);
   EXPECT_EQ(call.filters, (std::vector<std::string>{"Bitmap(*.bmp)", "JPEG(*.jpg)", "GIF(*.gif)"}));
-  EXPECT_EQ(call.folder, "/tmp/vomlix-fake");
+  EXPECT_EQ(call.folder, folder.Path());
   EXPECT_EQ(call.title, "打开曲线图片");
 }
 
@@ -257,7 +245,7 @@ TEST_F(MainWindowPicturesTest, SaveWritesTheWholePictureAtTheChosenPath) {
   const fake::DialogCall& call = kit.fileDialogs.calls.back();
   EXPECT_TRUE(call.save);
   EXPECT_EQ(call.filters, std::vector<std::string>{"Bitmap(*.bmp)"});
-  EXPECT_EQ(call.folder, "/tmp/vomlix-fake");
+  EXPECT_EQ(call.folder, folder.Path());
   EXPECT_EQ(call.title, "保存曲线图片");
   ASSERT_EQ(kit.pictures.saved.size(), 1u);
   EXPECT_EQ(kit.pictures.saved[0].first, "/out/curve.png");
