@@ -4,29 +4,14 @@
 // controls and to let its events settle.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "QtTestSupport.h"
 #include "ui/toolkit/Dialogs.h"
 
 namespace qt_test {
-
-// Handles what is pending, deletions the windows left to the event loop included.
-inline void Settle() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-}
-
-inline void PressKey(QWidget& widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &release);
-}
 
 // Counts what a dialog's window reports; runs the hooks inside the report.
 class RecordingDialogEvents : public ui::DialogEvents {

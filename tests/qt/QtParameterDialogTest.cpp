@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -298,9 +297,7 @@ TEST_F(ActivationTest, ComingBackFromAnotherProgramReportsNothing) {
 
 TEST_F(ActivationTest, ClosingTheDialogsOwnMessageBoxReportsNothing) {
   ShowAndSettle();
-  QTimer::singleShot(50, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
-  });
+  qt_test::AnswerNextModal([](QWidget& box) { box.close(); });
   QMessageBox::critical(&Window(), "提示信息", "X终点不能小于起点");
   // The window system gives the focus back to the dialog (offscreen needs a push).
   ActivateDialog();
