@@ -123,6 +123,7 @@ inline digitiser::ColourValue FakePixels::PixelAt(std::int32_t column, std::int3
   return box_.Current().At(column, row);
 }
 
+// Refuses what the Qt control refuses; support/PictureControlCases.h holds both to it.
 class FakePictureControl : public ui::PictureControl {
  public:
   FakePictureControl(float l, float t, float w, float h) : left(l), top(t), width(w), height(h) {}
