@@ -12,6 +12,7 @@
 
 #include "ProgramFixture.h"
 #include "QtTestSupport.h"
+#include "ui/qt/QtColours.h"
 #include "ui/qt/QtResources.h"
 
 namespace {
@@ -123,7 +124,8 @@ TEST_F(MainWindowCommandsTest, ACorruptFileIsRefusedAndThePictureStays) {
 
   EXPECT_EQ(shown.title, QString::fromUtf8("提示信息"));
   EXPECT_EQ(shown.icon, QMessageBox::Critical);
-  EXPECT_TRUE(shown.text.contains(path)) << shown.text.toStdString();
+  EXPECT_EQ(shown.text.toStdString(),
+            "无法打开图片文件：" + path.toStdString() + "\n图片文件已损坏，无法读取");
   EXPECT_EQ(app.Window().PicBmp().GetPicture()->Width(), 479);
   EXPECT_EQ(app.Window().PicBmp().InnerHeight(), 325);
   EXPECT_EQ(app.Window().Width(), width);
@@ -178,9 +180,12 @@ TEST_F(MainWindowCommandsTest, DraggingTheBottomHandleMovesTheBottomEdge) {
   EXPECT_EQ(app.Logic().RegionTop, 30);
   EXPECT_EQ(app.Logic().RegionHeight, 27);
   EXPECT_EQ(app.Window().windowTitle(), QString::fromUtf8("曲线区域长：40 宽：27"));
-  // The rectangle's bottom border is now read on row 57.
+  // The rectangle's last row is now 56, dotted from its corner; the bottom handle lies below it.
   const digitiser::PixelReader& pixels = app.Window().PicBmp().Pixels();
-  EXPECT_NE(pixels.PixelAt(20, 57), 0x00FFFFFFu);
+  const digitiser::ColourValue text = ui::qt::ToColourValue(ui::qt::WindowTextColour());
+  EXPECT_EQ(pixels.PixelAt(20, 56), text);
+  EXPECT_EQ(pixels.PixelAt(21, 56), 0x00FFFFFFu);
+  EXPECT_EQ(pixels.PixelAt(21, 57), text);
   EXPECT_EQ(pixels.PixelAt(21, 58), 0x00FFFFFFu);
 }
 

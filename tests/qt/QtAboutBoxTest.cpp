@@ -45,8 +45,8 @@ TEST_F(QtAboutBoxTest, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(Child<QLabel>(place.name).geometry(), place.pixels) << place.name;
   }
   EXPECT_EQ(Child<QLabel>("Label1").text(), "Vomlix V0.92");
-  EXPECT_FALSE(Child<QLabel>("Label2").text().isEmpty());
-  EXPECT_FALSE(Child<QLabel>("Label3").text().isEmpty());
+  EXPECT_EQ(Child<QLabel>("Label2").text(), QString::fromUtf8("版权所有 (C) 2026 Vomlix 开发者"));
+  EXPECT_EQ(Child<QLabel>("Label3").text(), "Contact: the project's issue tracker");
   auto& cmdOK = Child<QPushButton>("cmdOK");
   EXPECT_EQ(cmdOK.geometry(), QRect(240, 64, 44, 31));
   EXPECT_EQ(cmdOK.text(), QString::fromUtf8("确定"));

@@ -48,8 +48,8 @@ void ExpectGeometryRoundTrip(ui::qt::QtMainWindow& window) {
   window.SetLeft(2115);    // 141 pixels
   window.SetTop(1537.5f);  // 102.5 pixels: the toolkit takes whole pixels
   EXPECT_EQ(window.Left(), 2115.0f);
-  EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(141, qRound(102.5)));
-  EXPECT_EQ(window.Top(), window.frameGeometry().y() * 15.0f);
+  EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(141, 103));
+  EXPECT_EQ(window.Top(), 1545.0f);
   window.SetLeft(-300);  // off the screen's left edge is allowed
   EXPECT_EQ(window.Left(), -300.0f);
 }

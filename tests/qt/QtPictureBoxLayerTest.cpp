@@ -86,7 +86,7 @@ TEST_F(PictureBoxTest, TheDottedRectangleIsReadWhereShownAndNotWhenHidden) {
   EXPECT_EQ(Read(3, 1), kWhite);
   EXPECT_EQ(Read(4, 1), Text());
   EXPECT_EQ(Read(7, 2), Text());  // right column: (7-2)+(2-1) even
-  EXPECT_EQ(Read(7, 3), 0x00FF0000u) << "inside is transparent? no: the border passes here";
+  EXPECT_EQ(Read(7, 3), 0x00FF0000u) << "a gap in the right column: (7-2)+(3-1) odd";
   EXPECT_EQ(Read(2, 5), Text());  // bottom row: (0)+(4) even
   EXPECT_EQ(Read(4, 3), kWhite) << "inside";
   EXPECT_EQ(Read(8, 1), kWhite) << "right of it";
@@ -208,7 +208,7 @@ TEST_F(PictureControlTest, AHandleFarOutsideThePictureDrawsNothingAndDoesNotFail
   ASSERT_TRUE(right.SetHeight(1.0e10f));
   right.SetVisible(true);
   EXPECT_EQ(reader.PixelAt(478, 0), lastColumnBefore);
-  EXPECT_NE(reader.PixelAt(0, 0), kNoColour);
+  EXPECT_EQ(reader.PixelAt(0, 0), kWhite) << "the title card reads as before";
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ inline void Place(fake::FakePictureControl& control, float left, float top, floa
   control.height = height;
 }
 
+// A control shown at the place given.
+inline void ExpectHandle(const fake::FakePictureControl& handle, float left, float top, float width,
+                         float height) {
+  EXPECT_EQ(handle.left, left);
+  EXPECT_EQ(handle.top, top);
+  EXPECT_EQ(handle.width, width);
+  EXPECT_EQ(handle.height, height);
+  EXPECT_TRUE(handle.visible);
+}
+
 // The main window's logic over the fake toolkit, not yet loaded. The program's
 // folder, where the data file goes, is a fresh temporary folder.
 class MainWindowHarness : public ::testing::Test {

@@ -145,8 +145,12 @@ TEST_F(RecognitionRun, NothingFoundPutsShownHandlesBackAroundTheRectangle) {
   form.OnRecognise();
   EXPECT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_TRUE(HandlesShown());
+  ExpectHandle(view.picLeft, 2, 4, 1, 5);
+  ExpectHandle(view.picRight, 13, 4, 1, 5);
+  ExpectHandle(view.picUp, 3, 3, 10, 1);
+  ExpectHandle(view.picDown, 3, 9, 10, 1);
   EXPECT_EQ(form.RegionWidth, 10);
-  EXPECT_EQ(view.window.caption.rfind("曲线区域长：", 0), 0u);
+  EXPECT_EQ(view.window.caption, "曲线区域长：10 宽：5");
 }
 
 class EndingRecognition : public RecognitionRun, public ::testing::WithParamInterface<Ending> {};

@@ -49,7 +49,7 @@ TEST_F(ParameterDialogTest, FirstTouchLoadsItCentredAndOnTop) {
   ASSERT_TRUE(dialog.IsLoaded());
   EXPECT_EQ(kit.paramDialogs.created, 1);
   fake::FakeParamDialog& view = *kit.paramDialogs.last;
-  EXPECT_EQ(width, view.Width());
+  EXPECT_EQ(width, 4095.0f);
   // Screen 12000 by 9000 twips; the fake's outer size is 4095 by 2670.
   EXPECT_FLOAT_EQ(view.left, (12000.0f - 4095.0f) / 2.0f);
   EXPECT_FLOAT_EQ(view.top, (9000.0f - 2670.0f) / 2.0f);
@@ -209,7 +209,7 @@ TEST_F(ParameterDialogTest, TextThatIsNoNumberIsRefusedWithAMessage) {
   ASSERT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_TRUE(kit.messages.shown[0].critical);
   EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
-  EXPECT_FALSE(kit.messages.shown[0].text.empty());
+  EXPECT_EQ(kit.messages.shown[0].text, "X轴终点不是有效的数字");
   EXPECT_FALSE(settings.ParamsDone);
   EXPECT_TRUE(view.shown);
 }
