@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "MainWindowHarness.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 using ui::ParamBox;
 
-constexpr char kNoticeTitle[] = "提示信息";
 constexpr char kDone[] = "转换完成！";
+const fake::Message kCompleted{false, kDone, "转换状态"};
 
 // The worked region: left 10, top 20, 4 by 2 pixels, with the curve's topmost
 // pixels at (10, 21), (11, 20) and (13, 22), and none in columns 12 and 14.
@@ -45,10 +46,7 @@ TEST_F(ConversionRun, WithoutARegionOnlyTellsSo) {
   view.picUp.visible = true;
   settings.XMax = 77;
   form.OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "请先进行识别！");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("请先进行识别！")});
   EXPECT_TRUE(view.picUp.visible);
   EXPECT_EQ(settings.XMax, 77);
   EXPECT_EQ(kit.paramDialogs.created, 0);
@@ -61,11 +59,7 @@ TEST_F(ConversionRun, TheDialogFirstShowsTheDefaultsPlacedAboveTheCentre) {
     fake::FakeParamDialog& dialog = Dialog();
     EXPECT_TRUE(dialog.shown);
     EXPECT_TRUE(dialog.onTop);
-    EXPECT_EQ(dialog.texts[ParamBox::XStart], "0");
-    EXPECT_EQ(dialog.texts[ParamBox::YStart], "0");
-    EXPECT_EQ(dialog.texts[ParamBox::XMax], "4");
-    EXPECT_EQ(dialog.texts[ParamBox::YMax], "2");
-    EXPECT_EQ(dialog.texts[ParamBox::DatSamp], "1");
+    EXPECT_EQ(dialog.AllTexts(), (std::vector<std::string>{"0", "4", "0", "2", "1"}));
     EXPECT_TRUE(dialog.optInt);
     EXPECT_FALSE(dialog.optFloat);
     // Screen 12000 by 9000 twips, the dialog 4095 by 2670.
@@ -94,10 +88,7 @@ TEST_F(ConversionRun, TheWorkedRunWritesFourLinesThenReportsAndOpens) {
   form.OnConvert();
 
   EXPECT_EQ(DataFileText(), " 0, 1\r\n ?, ?\r\n ?, ?\r\n 6, 0\r\n");
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_FALSE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, kDone);
-  EXPECT_EQ(kit.messages.shown[0].title, "转换状态");
+  EXPECT_EQ(kit.messages.shown, fake::Messages{kCompleted});
   ASSERT_EQ(kit.opener.opened.size(), 1u);
   EXPECT_EQ(kit.opener.opened[0], DataFilePath());
   EXPECT_TRUE(view.shpRec.visible);
@@ -144,9 +135,8 @@ TEST_F(ConversionRun, ClosingAfterAFailedPressKeepsIntegerModeAndWhatThePressSto
   EXPECT_EQ(settings.DatSamp, 5);
   // Column 10 is the only multiple of 5; the last hit, column 13, follows it.
   EXPECT_EQ(DataFileText(), " 0, 1\r\n 3, 0\r\n");
-  ASSERT_EQ(kit.messages.shown.size(), 2u);
-  EXPECT_EQ(kit.messages.shown[0].text, "采样间隔不能大于区域长度");
-  EXPECT_EQ(kit.messages.shown[1].text, kDone);
+  EXPECT_EQ(kit.messages.shown,
+            (fake::Messages{fake::Refusal("采样间隔不能大于区域长度"), kCompleted}));
 }
 
 TEST_F(ConversionRun, AfterOkTheNextRunReusesTheDialogAfterClosingItLoadsAgain) {
@@ -195,11 +185,8 @@ TEST_F(ConversionRun, ASecondRunDuringTheScanIsRefused) {
     if (view.window.caption == "总转换列：4 当前转换：11") form.OnConvert();
   };
   form.OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 2u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "正在转换，请等待当前转换完成");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
-  EXPECT_EQ(kit.messages.shown[1].text, kDone);
+  EXPECT_EQ(kit.messages.shown,
+            (fake::Messages{fake::Refusal("正在转换，请等待当前转换完成"), kCompleted}));
   EXPECT_EQ(Dialog().showings, 1);
   EXPECT_EQ(kit.opener.opened.size(), 1u);
   EXPECT_EQ(DataFileText(), kDefaultLines);
@@ -212,10 +199,7 @@ TEST_F(ConversionRun, ARegionWithoutWidthOrHeightIsRefusedBeforeTheDialog) {
     ReadyRegion(10, 20, noWidth ? 0 : 4, noWidth ? 2 : 0);
     view.window.caption = "曲线区域长：4 宽：0";
     form.OnConvert();
-    ASSERT_EQ(kit.messages.shown.size(), 1u);
-    EXPECT_TRUE(kit.messages.shown[0].critical);
-    EXPECT_EQ(kit.messages.shown[0].text, "区域的长或宽为0，无法转换");
-    EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+    EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("区域的长或宽为0，无法转换")});
     EXPECT_EQ(kit.paramDialogs.created, 0);
     EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
     EXPECT_TRUE(kit.opener.opened.empty());
@@ -234,9 +218,7 @@ TEST_F(ConversionRun, ARegionDraggedFlatDuringTheWaitIsRefusedAndWritesNoFile) {
       form.ParamDialog().Close();
     });
     form.OnConvert();
-    ASSERT_EQ(kit.messages.shown.size(), 1u);
-    EXPECT_TRUE(kit.messages.shown[0].critical);
-    EXPECT_EQ(kit.messages.shown[0].text, "区域的长或宽为0，无法转换");
+    EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("区域的长或宽为0，无法转换")});
     EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
     EXPECT_TRUE(kit.opener.opened.empty());
     EXPECT_TRUE(view.shpRec.visible);
@@ -252,10 +234,7 @@ TEST_F(ConversionRun, AnIntervalOfZeroIsRefusedInTheDialogsWords) {
     form.ParamDialog().Close();
   });
   form.OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "采样间隔不能为零");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("采样间隔不能为零")});
   EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
   EXPECT_TRUE(HandlesShown());
 }
@@ -268,9 +247,8 @@ TEST_F(ConversionRun, SettingsBeyondTheFloatRangeAreRefused) {
     dialog.texts[ParamBox::XMax] = "3E+38";
   });
   form.OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "参数过大，换算结果超出数值范围，无法转换");
+  EXPECT_EQ(kit.messages.shown,
+            fake::Messages{fake::Refusal("参数过大，换算结果超出数值范围，无法转换")});
   EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
   EXPECT_TRUE(kit.opener.opened.empty());
 }
@@ -291,10 +269,8 @@ TEST_F(ConversionRun, AFileThatCannotBeWrittenIsReportedNotCompleted) {
     c.spoil(folder.Path());
     ConfirmWith([](fake::FakeParamDialog&) {});
     form.OnConvert();
-    ASSERT_EQ(kit.messages.shown.size(), 1u);
-    EXPECT_TRUE(kit.messages.shown[0].critical);
-    EXPECT_EQ(kit.messages.shown[0].text, "无法写入数据文件：" + folder.Path() + "/vmlx.txt");
-    EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+    EXPECT_EQ(kit.messages.shown,
+              fake::Messages{fake::Refusal("无法写入数据文件：" + folder.Path() + "/vmlx.txt")});
     EXPECT_TRUE(kit.opener.opened.empty());
     EXPECT_TRUE(view.shpRec.visible);
     EXPECT_EQ(view.window.caption, "Vomlix V0.92");
@@ -305,11 +281,9 @@ TEST_F(ConversionRun, AFileNoHandlerCanOpenIsReportedWithItsPath) {
   kit.opener.succeeds = false;
   ConfirmWith([](fake::FakeParamDialog&) {});
   form.OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 2u);
-  EXPECT_EQ(kit.messages.shown[0].text, kDone);
-  EXPECT_TRUE(kit.messages.shown[1].critical);
-  EXPECT_EQ(kit.messages.shown[1].text, "无法启动打开此文件的程序：" + DataFilePath());
-  EXPECT_EQ(kit.messages.shown[1].title, kNoticeTitle);
+  EXPECT_EQ(
+      kit.messages.shown,
+      (fake::Messages{kCompleted, fake::Refusal("无法启动打开此文件的程序：" + DataFilePath())}));
 }
 
 class EndingConversion : public ConversionRun, public ::testing::WithParamInterface<Ending> {

@@ -116,10 +116,7 @@ TEST_F(MainWindowDragsTest, TopAndLeftMayGoPastThePictureEdge) {
   Place(view.shpRec, 1, 2, 100, 50);
   form.OnHandleDrag(ui::RegionEdge::Top, 1, 0, 0, -5);
   form.OnHandleDrag(ui::RegionEdge::Left, 1, 0, -4, 0);
-  EXPECT_EQ(form.RegionTop, -3);
-  EXPECT_EQ(form.RegionLeft, -3);
-  EXPECT_EQ(form.RegionHeight, 55);
-  EXPECT_EQ(form.RegionWidth, 104);
+  ExpectRegion(-3, -3, 104, 55);
 }
 
 TEST_F(MainWindowDragsTest, AnyButtonsButTheLeftAloneChangeNothing) {

@@ -54,19 +54,16 @@ TEST_F(MenuCommands, HelpWithoutTheHelpFileSaysWhereItShouldBe) {
   kit.program.folder = programFolder;
   form.OnHelp();
   EXPECT_TRUE(kit.opener.opened.empty());
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "找不到帮助文件 help.txt：" + programFolder + "/help.txt");
-  EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("找不到帮助文件 help.txt：" +
+                                                             programFolder + "/help.txt")});
 }
 
 TEST_F(MenuCommands, HelpThatNoHandlerCanOpenIsReported) {
   std::ofstream(folder.Path() + "/help.txt") << "help\n";
   kit.opener.succeeds = false;
   form.OnHelp();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "无法启动打开此文件的程序：" + folder.Path() + "/help.txt");
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("无法启动打开此文件的程序：" +
+                                                             folder.Path() + "/help.txt")});
 }
 
 TEST_F(MenuCommands, ExitRunsNoWindowsCloseHandling) {

@@ -25,14 +25,19 @@ inline void Place(fake::FakePictureControl& control, float left, float top, floa
   control.height = height;
 }
 
-// A control shown at the place given.
-inline void ExpectHandle(const fake::FakePictureControl& handle, float left, float top, float width,
-                         float height) {
-  EXPECT_EQ(handle.left, left);
-  EXPECT_EQ(handle.top, top);
-  EXPECT_EQ(handle.width, width);
-  EXPECT_EQ(handle.height, height);
-  EXPECT_TRUE(handle.visible);
+// A control (the rectangle or a handle) set to this place, shown or not.
+inline void ExpectPlaced(const fake::FakePictureControl& control, float left, float top,
+                         float width, float height) {
+  EXPECT_EQ(control.left, left);
+  EXPECT_EQ(control.top, top);
+  EXPECT_EQ(control.width, width);
+  EXPECT_EQ(control.height, height);
+}
+
+inline void ExpectShownAt(const fake::FakePictureControl& control, float left, float top,
+                          float width, float height) {
+  ExpectPlaced(control, left, top, width, height);
+  EXPECT_TRUE(control.visible);
 }
 
 // The main window's logic over the fake toolkit, not yet loaded. The program's
@@ -59,6 +64,14 @@ class MainWindowHarness : public ::testing::Test {
     Place(view.shpRec, static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
           static_cast<float>(height));
     view.shpRec.visible = true;
+  }
+
+  void ExpectRegion(std::int32_t left, std::int32_t top, std::int32_t width,
+                    std::int32_t height) const {
+    EXPECT_EQ(form.RegionLeft, left);
+    EXPECT_EQ(form.RegionTop, top);
+    EXPECT_EQ(form.RegionWidth, width);
+    EXPECT_EQ(form.RegionHeight, height);
   }
 
   void ShowHandles() {

@@ -48,10 +48,7 @@ TEST_F(MainWindowPicturesTest, APictureThatFitsGetsTheWindowAroundItCentredWithO
   EXPECT_EQ(view.window.top, (9000.0f - 5925.0f) / 2 - 250);
   EXPECT_EQ(view.shpColor.left, 7215 + 120 + 100);
   EXPECT_EQ(view.shpColor.height, 4905);
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_FALSE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "长：479 宽：325");
-  EXPECT_EQ(kit.messages.shown[0].title, "图像大小");
+  EXPECT_EQ(kit.messages.shown, (fake::Messages{{false, "长：479 宽：325", "图像大小"}}));
 }
 
 TEST_F(MainWindowPicturesTest, APictureTooWideIsCutToTheScreen) {
@@ -179,10 +176,8 @@ TEST_F(MainWindowPicturesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
   const float swatchLeft = view.shpColor.left;
   kit.fileDialogs.answers.push_back("/pictures/missing.gif");
   form.OnOpen();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
-  EXPECT_EQ(kit.messages.shown[0].text, "无法打开图片文件：/pictures/missing.gif\n文件不存在");
+  EXPECT_EQ(kit.messages.shown,
+            fake::Messages{fake::Refusal("无法打开图片文件：/pictures/missing.gif\n文件不存在")});
   EXPECT_EQ(view.picBmp.picture, picture);
   EXPECT_TRUE(WindowGeometry() == before);
   EXPECT_EQ(view.shpColor.left, swatchLeft);
@@ -227,10 +222,7 @@ TEST_F(MainWindowPicturesTest, PasteWithoutAPictureIsReportedAndKeepsThePicture)
   const ui::PicturePtr picture = view.picBmp.picture;
   const Geometry before = WindowGeometry();
   form.OnPaste();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
-  EXPECT_EQ(kit.messages.shown[0].text, "无法粘贴图片。\n剪贴板中没有图片");
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("无法粘贴图片。\n剪贴板中没有图片")});
   EXPECT_EQ(view.picBmp.picture, picture);
   EXPECT_TRUE(WindowGeometry() == before);
   EXPECT_TRUE(form.ColorChosen);
@@ -265,11 +257,10 @@ TEST_F(MainWindowPicturesTest, ASaveThatFailsIsReportedAndChangesNothing) {
   kit.pictures.saveFails = true;
   kit.fileDialogs.answers.push_back("/readonly/curve.bmp");
   form.OnSave();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
-  EXPECT_EQ(kit.messages.shown[0].text,
-            "无法保存图片文件：/readonly/curve.bmp\n无法写入该文件（文件夹不存在或没有写入权限）");
+  EXPECT_EQ(
+      kit.messages.shown,
+      fake::Messages{fake::Refusal(
+          "无法保存图片文件：/readonly/curve.bmp\n无法写入该文件（文件夹不存在或没有写入权限）")});
   EXPECT_TRUE(WindowGeometry() == before);
   EXPECT_TRUE(form.ColorChosen);
   EXPECT_TRUE(view.shpRec.visible);

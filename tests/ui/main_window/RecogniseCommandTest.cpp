@@ -8,8 +8,6 @@
 namespace main_window_test {
 namespace {
 
-constexpr char kNoticeTitle[] = "提示信息";
-
 class RecognitionRun : public LoadedMainWindow {
  protected:
   void ChooseCurveColour() {
@@ -28,10 +26,7 @@ TEST_F(RecognitionRun, WithoutAChosenColourOnlyTellsSo) {
   view.picUp.visible = true;
   const std::size_t captions = view.window.captions.size();
   form.OnRecognise();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "请先选择颜色");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("请先选择颜色")});
   EXPECT_EQ(PixelReads(), 0);
   EXPECT_EQ(kit.events.passes, 0);
   EXPECT_TRUE(view.picUp.visible);
@@ -49,15 +44,8 @@ TEST_F(RecognitionRun, AOneRowCurveGivesHeightZeroAndIsFramed) {
   ChooseCurveColour();
   form.OnRecognise();
   EXPECT_TRUE(kit.messages.shown.empty());
-  EXPECT_EQ(form.RegionLeft, 5);
-  EXPECT_EQ(form.RegionTop, 12);
-  EXPECT_EQ(form.RegionWidth, 15);
-  EXPECT_EQ(form.RegionHeight, 0);
-  EXPECT_EQ(view.shpRec.left, 5);
-  EXPECT_EQ(view.shpRec.top, 12);
-  EXPECT_EQ(view.shpRec.width, 15);
-  EXPECT_EQ(view.shpRec.height, 0);
-  EXPECT_TRUE(view.shpRec.visible);
+  ExpectRegion(5, 12, 15, 0);
+  ExpectShownAt(view.shpRec, 5, 12, 15, 0);
   EXPECT_TRUE(HandlesShown());
   EXPECT_TRUE(form.RegionReady);
   EXPECT_TRUE(form.ColorChosen);
@@ -74,12 +62,9 @@ TEST_F(RecognitionRun, ACirclesRegionReachesOnlyDownToItsSides) {
   }
   ChooseCurveColour();
   form.OnRecognise();
-  EXPECT_EQ(form.RegionLeft, 10);
-  EXPECT_EQ(form.RegionTop, 10);
-  EXPECT_EQ(form.RegionWidth, 20);
   // The outermost columns' topmost outline pixels lie 3 rows above the middle
   // row; the lower arc, down to row 30, is never read.
-  EXPECT_EQ(form.RegionHeight, 7);
+  ExpectRegion(10, 10, 20, 7);
 }
 
 TEST_F(RecognitionRun, TheTitleCardGives480ProgressCaptions) {
@@ -122,18 +107,11 @@ TEST_F(RecognitionRun, NothingFoundKeepsTheOldRegionAndRectangle) {
     form.RegionReady = shown;
     view.shpRec.visible = shown;
     form.OnRecognise();
-    ASSERT_EQ(kit.messages.shown.size(), 1u);
-    EXPECT_TRUE(kit.messages.shown[0].critical);
-    EXPECT_EQ(kit.messages.shown[0].text, "图中没有找到所选颜色的曲线");
-    EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+    EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("图中没有找到所选颜色的曲线")});
     EXPECT_EQ(form.RegionReady, shown);
-    EXPECT_EQ(form.RegionLeft, 3);
-    EXPECT_EQ(form.RegionTop, 4);
-    EXPECT_EQ(form.RegionWidth, 10);
-    EXPECT_EQ(form.RegionHeight, 5);
+    ExpectRegion(3, 4, 10, 5);
+    ExpectPlaced(view.shpRec, 3, 4, 10, 5);
     EXPECT_EQ(view.shpRec.visible, shown);
-    EXPECT_EQ(view.shpRec.width, 10);
-    EXPECT_EQ(view.shpRec.height, 5);
     EXPECT_EQ(view.window.caption, "Vomlix V0.92");
   }
 }
@@ -145,10 +123,10 @@ TEST_F(RecognitionRun, NothingFoundPutsShownHandlesBackAroundTheRectangle) {
   form.OnRecognise();
   EXPECT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_TRUE(HandlesShown());
-  ExpectHandle(view.picLeft, 2, 4, 1, 5);
-  ExpectHandle(view.picRight, 13, 4, 1, 5);
-  ExpectHandle(view.picUp, 3, 3, 10, 1);
-  ExpectHandle(view.picDown, 3, 9, 10, 1);
+  ExpectShownAt(view.picLeft, 2, 4, 1, 5);
+  ExpectShownAt(view.picRight, 13, 4, 1, 5);
+  ExpectShownAt(view.picUp, 3, 3, 10, 1);
+  ExpectShownAt(view.picDown, 3, 9, 10, 1);
   EXPECT_EQ(form.RegionWidth, 10);
   EXPECT_EQ(view.window.caption, "曲线区域长：10 宽：5");
 }

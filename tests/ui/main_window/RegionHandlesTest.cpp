@@ -12,21 +12,14 @@ namespace {
 class MainWindowRegionTest : public LoadedMainWindow {
  protected:
   void LayOutHandles() { form.OnHandleDrag(ui::RegionEdge::Bottom, 1, 0, 0, 0); }
-
-  void ExpectRegion(int left, int top, int width, int height) {
-    EXPECT_EQ(form.RegionLeft, left);
-    EXPECT_EQ(form.RegionTop, top);
-    EXPECT_EQ(form.RegionWidth, width);
-    EXPECT_EQ(form.RegionHeight, height);
-  }
 };
 
 struct Box {
   float left, top, width, height;
 };
 
-void ExpectHandleAt(const fake::FakePictureControl& handle, const Box& box) {
-  ExpectHandle(handle, box.left, box.top, box.width, box.height);
+void ExpectShownAtBox(const fake::FakePictureControl& handle, const Box& box) {
+  ExpectShownAt(handle, box.left, box.top, box.width, box.height);
 }
 
 TEST_F(MainWindowRegionTest, LaysTheHandlesOutsideTheRectangleAndTakesItAsTheRegion) {
@@ -69,10 +62,10 @@ TEST_F(MainWindowRegionTest, LaysTheHandlesOutsideTheRectangleAndTakesItAsTheReg
     const Box& r = c.rectangle;
     Place(view.shpRec, r.left, r.top, r.width, r.height);
     LayOutHandles();
-    ExpectHandleAt(view.picLeft, c.left);
-    ExpectHandleAt(view.picRight, c.right);
-    ExpectHandleAt(view.picUp, c.up);
-    ExpectHandleAt(view.picDown, c.down);
+    ExpectShownAtBox(view.picLeft, c.left);
+    ExpectShownAtBox(view.picRight, c.right);
+    ExpectShownAtBox(view.picUp, c.up);
+    ExpectShownAtBox(view.picDown, c.down);
     ExpectRegion(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width),
                  static_cast<int>(r.height));
     EXPECT_EQ(view.window.caption, c.caption);
@@ -84,8 +77,8 @@ TEST_F(MainWindowRegionTest, HalfwayValuesGoToTheEvenNeighbourWhileTheCaptionSho
   LayOutHandles();
   ExpectRegion(-2, 4, 100, 52);
   EXPECT_EQ(view.window.caption, "曲线区域长：100.5 宽：51.5");
-  ExpectHandle(view.picLeft, -3.5f, 3.5f, 1, 51.5f);
-  ExpectHandle(view.picRight, 98, 3.5f, 1, 51.5f);
+  ExpectShownAt(view.picLeft, -3.5f, 3.5f, 1, 51.5f);
+  ExpectShownAt(view.picRight, 98, 3.5f, 1, 51.5f);
 }
 
 TEST_F(MainWindowRegionTest, TheCaptionUsesTheUsersDecimalSeparator) {
@@ -106,8 +99,8 @@ TEST_F(MainWindowRegionTest, ARefusedSetLeavesTheRestUndone) {
 
   LayOutHandles();
 
-  ExpectHandle(view.picLeft, 9, 20, 1, 50);
-  ExpectHandle(view.picRight, 110, 20, 1, 50);
+  ExpectShownAt(view.picLeft, 9, 20, 1, 50);
+  ExpectShownAt(view.picRight, 110, 20, 1, 50);
   EXPECT_FALSE(view.picUp.visible);
   EXPECT_FALSE(view.picDown.visible);
   EXPECT_EQ(view.picDown.left, 200);  // its stored place
