@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QUrl>
 #include <optional>
+#include <string>
 
 #include "QtTestSupport.h"
 #include "ui/qt/QtServices.h"
@@ -99,23 +100,27 @@ TEST_F(FileDialogTest, CancelGivesAnEmptyText) {
 }
 
 TEST(MessageBoxes, CriticalAndInformShowTheirTextTitleIconAndOnlyOk) {
+  using Show = void (ui::qt::QtMessageBoxes::*)(const std::string&, const std::string&);
+  const struct {
+    Show show;
+    const char* text;
+    const char* title;
+    QMessageBox::Icon icon;
+  } cases[] = {
+      {&ui::qt::QtMessageBoxes::Critical, "请先进行识别！", "提示信息", QMessageBox::Critical},
+      {&ui::qt::QtMessageBoxes::Inform, "长：479 宽：325", "图像大小", QMessageBox::NoIcon},
+  };
   ui::qt::QtMessageBoxes boxes;
-  std::optional<qt_test::ShownMessage> seen;
-  qt_test::CloseNextMessageBox(seen);
-  boxes.Critical("请先进行识别！", "提示信息");
-  ASSERT_TRUE(seen.has_value());
-  EXPECT_EQ(seen->title, QStringLiteral("提示信息"));
-  EXPECT_EQ(seen->text, QStringLiteral("请先进行识别！"));
-  EXPECT_EQ(seen->icon, QMessageBox::Critical);
-  EXPECT_EQ(seen->buttons, QMessageBox::Ok);
-  seen.reset();
-  qt_test::CloseNextMessageBox(seen);
-  boxes.Inform("长：479 宽：325", "图像大小");
-  ASSERT_TRUE(seen.has_value());
-  EXPECT_EQ(seen->title, QStringLiteral("图像大小"));
-  EXPECT_EQ(seen->text, QStringLiteral("长：479 宽：325"));
-  EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
-  EXPECT_EQ(seen->buttons, QMessageBox::Ok);
+  for (const auto& c : cases) {
+    std::optional<qt_test::ShownMessage> seen;
+    qt_test::CloseNextMessageBox(seen);
+    (boxes.*c.show)(c.text, c.title);
+    ASSERT_TRUE(seen.has_value()) << c.text;
+    EXPECT_EQ(seen->title.toStdString(), c.title);
+    EXPECT_EQ(seen->text.toStdString(), c.text);
+    EXPECT_EQ(seen->icon, c.icon) << c.text;
+    EXPECT_EQ(seen->buttons, QMessageBox::Ok) << c.text;
+  }
 }
 
 TEST(Program, FolderIsTheProgramsAndSeparatorIsTheUsers) {
