@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include "digitiser/Colour.h"
 #include "digitiser/PixelReader.h"
+#include "digitiser/Region.h"
 #include "digitiser/ScanObserver.h"
 #include "support/TempFolder.h"
 
@@ -116,6 +119,14 @@ class RecordingObserver : public ScanObserver {
 
 using test_support::FileContent;
 using test_support::TempFolder;
+
+inline void ExpectRegion(const Region& region, std::int32_t left, std::int32_t top,
+                         std::int32_t width, std::int32_t height) {
+  EXPECT_EQ(region.left, left);
+  EXPECT_EQ(region.top, top);
+  EXPECT_EQ(region.width, width);
+  EXPECT_EQ(region.height, height);
+}
 
 // The lines joined with the file's CR LF ends.
 inline std::string CrLfLines(const std::vector<std::string>& lines) {
