@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "QtModalHelper.h"
+#include "QtTestSupport.h"
 #include "ui/qt/QtServices.h"
 #include "ui/qt/WindowTwips.h"
 

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "QtModalHelper.h"
+#include "QtTestSupport.h"
 #include "ui/qt/QtServices.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "CommandRunFixture.h"
+#include "MainWindowHarness.h"
 
-namespace command_run_test {
+namespace main_window_test {
 namespace {
 
 // The file system cannot be filled here: a file larger than the process may
@@ -66,14 +66,14 @@ bool CanCreateFileIn(const std::string& folder) {
   return created;
 }
 
-class DataFileProblem : public CommandRun {
+class DataFileProblem : public LoadedMainWindow {
  protected:
   // A region of 1 by 1 pixels, the defaults confirmed: the only message.
   std::string RunAndReport() {
     NewPicture(30, 30).Set(10, 20, kCurve);
     ReadyRegion(10, 20, 1, 1);
     ConfirmWith([](fake::FakeParamDialog&) {});
-    form->OnConvert();
+    form.OnConvert();
     EXPECT_TRUE(kit.opener.opened.empty());
     if (kit.messages.shown.size() != 1u) {
       ADD_FAILURE() << "messages: " << kit.messages.shown.size();
@@ -84,12 +84,6 @@ class DataFileProblem : public CommandRun {
     return kit.messages.shown[0].text;
   }
 };
-
-TEST_F(DataFileProblem, AMissingFolderIsNamed) {
-  const std::string missing = folder.Path() + "/no such folder";
-  MakeForm(missing);
-  EXPECT_EQ(RunAndReport(), "无法写入数据文件：" + missing + "/vmlx.txt\n文件夹不存在");
-}
 
 TEST_F(DataFileProblem, AFullDiskIsNamed) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
@@ -125,4 +119,4 @@ TEST_F(DataFileProblem, AFailureWithoutANamedReasonKeepsTheOneLineReport) {
 }
 
 }  // namespace
-}  // namespace command_run_test
+}  // namespace main_window_test

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "CommandRunFixture.h"
+#include "MainWindowHarness.h"
 #include "ShownPixels.h"
 
-namespace command_run_test {
+namespace main_window_test {
 namespace {
 
 constexpr char kNoticeTitle[] = "提示信息";
@@ -20,19 +20,17 @@ constexpr char kRecognitionRunning[] = "正在识别，请等待当前识别完�
 
 // A command started inside another one, with the picture box read as it shows:
 // a rectangle or handle left shown is read over the picture.
-class NestedCommands : public CommandRun {
+class NestedCommands : public LoadedMainWindow {
  protected:
   void SetUp() override {
-    CommandRun::SetUp();
-    form = std::make_unique<ui::MainWindow>(shown, kit.toolkit, settings);
-    form->OnLoad();
+    LoadedMainWindow::SetUp();
+    view.picBmp.reader = &shown;
     // One curve pixel in each of the columns 5 to 15, in rows 5 to 11: its
     // extent is the region left 5, top 5, 10 by 6, whose handles then lie on
     // the last column and the bottom row.
     fake::FakePicture& picture = NewPicture(30, 30);
     for (int column = 5; column <= 15; ++column) picture.Set(column, 5 + column * 3 % 7, kCurve);
   }
-  void TearDown() override { form.reset(); }
 
   // The region marked over the curve, the rectangle shown, the handles hidden.
   void MarkRegion() {
@@ -52,7 +50,7 @@ class NestedCommands : public CommandRun {
   std::string ConvertAlone() {
     MarkRegion();
     ConfirmWith([](fake::FakeParamDialog&) {});
-    form->OnConvert();
+    form.OnConvert();
     EXPECT_EQ(kit.messages.shown.size(), 1u);
     kit.messages.shown.clear();
     return DataFileText();
@@ -60,14 +58,14 @@ class NestedCommands : public CommandRun {
 
   std::string Region() const {
     std::ostringstream text;
-    text << form->RegionLeft << ',' << form->RegionTop << ' ' << form->RegionWidth << 'x'
-         << form->RegionHeight;
+    text << form.RegionLeft << ',' << form.RegionTop << ' ' << form.RegionWidth << 'x'
+         << form.RegionHeight;
     return text.str();
   }
 
   std::string RecogniseAlone() {
     ChooseColourOnly();
-    form->OnRecognise();
+    form.OnRecognise();
     EXPECT_TRUE(kit.messages.shown.empty());
     return Region();
   }
@@ -89,11 +87,11 @@ class NestedCommands : public CommandRun {
     EXPECT_EQ(CriticalMessages(), 1);
   }
 
-  shown_pixels::ShownView shown{view};
+  shown_pixels::ShownPixels shown{view};
 };
 
 TEST_F(NestedCommands, TheFakeReadsAShownHandleOverThePicture) {
-  const digitiser::PixelReader& pixels = shown.PicBmp().Pixels();
+  const digitiser::PixelReader& pixels = view.picBmp.Pixels();
   ASSERT_EQ(pixels.PixelAt(15, 8), kCurve);
   view.picRight.left = 15;
   view.picRight.top = 5;
@@ -112,12 +110,12 @@ TEST_F(NestedCommands, ASecondConversionDuringTheWaitLeavesBothFilesAsOneRunAlon
   kit.messages.whileShown = [&] { files.push_back(DataFileText()); };
   WhileWaiting([this](int wait) {
     if (wait == 1) {
-      form->OnConvert();
+      form.OnConvert();
     } else {
       Dialog().events.OnOk();
     }
   });
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_EQ(CriticalMessages(), 0);
   EXPECT_EQ(files, (std::vector<std::string>{alone, alone}));
   EXPECT_EQ(DataFileText(), alone);
@@ -128,7 +126,7 @@ TEST_F(NestedCommands, ARecognitionDuringTheWaitLeavesTheFileAsTheRunAlone) {
   MarkRegion();
   WhileWaiting([this](int wait) {
     if (wait == 1) {
-      form->OnRecognise();
+      form.OnRecognise();
       EXPECT_TRUE(view.picRight.visible);  // the recognition's end shows them
     } else {
       Dialog().events.OnOk();
@@ -142,7 +140,7 @@ TEST_F(NestedCommands, ARecognitionDuringTheWaitLeavesTheFileAsTheRunAlone) {
     EXPECT_FALSE(view.shpRec.visible || view.picLeft.visible || view.picRight.visible ||
                  view.picUp.visible || view.picDown.visible);
   };
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_FALSE(firstPass);
   EXPECT_EQ(CriticalMessages(), 0);
   EXPECT_EQ(DataFileText(), alone);
@@ -153,8 +151,8 @@ TEST_F(NestedCommands, ARecognitionDuringAConversionScanIsRefused) {
   const std::string alone = ConvertAlone();
   MarkRegion();
   ConfirmWith([](fake::FakeParamDialog&) {});
-  AtProgress("总转换列：10 当前转换：7", [this] { form->OnRecognise(); });
-  form->OnConvert();
+  AtProgress("总转换列：10 当前转换：7", [this] { form.OnRecognise(); });
+  form.OnConvert();
   ExpectOneRefusal(kConversionRunning);
   ASSERT_EQ(kit.messages.shown.size(), 2u);
   EXPECT_EQ(kit.messages.shown[1].text, kDone);
@@ -165,8 +163,8 @@ TEST_F(NestedCommands, ARecognitionDuringARecognitionScanIsRefused) {
   const std::string alone = RecogniseAlone();
   ASSERT_EQ(alone, "5,5 10x6");
   ChooseColourOnly();
-  AtProgress("总识别列：30 当前识别：6", [this] { form->OnRecognise(); });
-  form->OnRecognise();
+  AtProgress("总识别列：30 当前识别：6", [this] { form.OnRecognise(); });
+  form.OnRecognise();
   ExpectOneRefusal(kRecognitionRunning);
   EXPECT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_EQ(Region(), alone);
@@ -177,8 +175,8 @@ TEST_F(NestedCommands, AConversionDuringARecognitionScanIsRefused) {
   const std::string alone = RecogniseAlone();
   ChooseColourOnly();
   ConfirmWith([](fake::FakeParamDialog&) {});
-  AtProgress("总识别列：30 当前识别：6", [this] { form->OnConvert(); });
-  form->OnRecognise();
+  AtProgress("总识别列：30 当前识别：6", [this] { form.OnConvert(); });
+  form.OnRecognise();
   ExpectOneRefusal(kRecognitionRunning);
   EXPECT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_EQ(kit.paramDialogs.created, 0);
@@ -187,4 +185,4 @@ TEST_F(NestedCommands, AConversionDuringARecognitionScanIsRefused) {
 }
 
 }  // namespace
-}  // namespace command_run_test
+}  // namespace main_window_test

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "CommandRunFixture.h"
+#include "MainWindowHarness.h"
 
-namespace command_run_test {
+namespace main_window_test {
 namespace {
 
 std::string Describe(const char* name, const fake::FakePictureControl& control) {
@@ -18,7 +18,7 @@ std::string Describe(const char* name, const fake::FakePictureControl& control) 
 
 // A recognition that finds nothing, after the display was set up in one of the
 // ways a user gets there, and with a handler that may run inside its scan.
-class NothingFound : public CommandRun {
+class NothingFound : public LoadedMainWindow {
  protected:
   // What the user sees of the region: the caption, the rectangle and each handle.
   std::string Display() const {
@@ -29,8 +29,8 @@ class NothingFound : public CommandRun {
 
   std::string Region() const {
     std::ostringstream text;
-    text << form->RegionLeft << ',' << form->RegionTop << ' ' << form->RegionWidth << 'x'
-         << form->RegionHeight << (form->RegionReady ? " ready" : "");
+    text << form.RegionLeft << ',' << form.RegionTop << ' ' << form.RegionWidth << 'x'
+         << form.RegionHeight << (form.RegionReady ? " ready" : "");
     return text.str();
   }
 
@@ -38,8 +38,8 @@ class NothingFound : public CommandRun {
   void ChooseTheCurve() {
     fake::FakePicture& picture = NewPicture(40, 30);
     for (int x = 5; x <= 20; ++x) picture.Set(x, 12 + x % 3, kCurve);
-    form->OnPictureMouseMove(0, 0, 5, 12 + 5 % 3);
-    form->OnPictureDoubleClick();
+    form.OnPictureMouseMove(0, 0, 5, 12 + 5 % 3);
+    form.OnPictureDoubleClick();
   }
 };
 
@@ -59,14 +59,14 @@ TEST_F(NothingFound, PutsBackTheCaptionRectangleHandlesAndRegionAsTheyStoodBefor
       // Handles left around a recognised region while a double-click moved the rectangle on.
       [this] {
         ChooseTheCurve();
-        form->OnRecognise();
-        form->OnPictureDoubleClick();
+        form.OnRecognise();
+        form.OnPictureDoubleClick();
       },
       // A recognised region, then dragged: the caption follows the drag.
       [this] {
         ChooseTheCurve();
-        form->OnRecognise();
-        form->OnHandleDrag(ui::RegionEdge::Right, 1, 0, 2, 0);
+        form.OnRecognise();
+        form.OnHandleDrag(ui::RegionEdge::Right, 1, 0, 2, 0);
       },
   };
   int arrangement = 0;
@@ -74,7 +74,7 @@ TEST_F(NothingFound, PutsBackTheCaptionRectangleHandlesAndRegionAsTheyStoodBefor
     ++arrangement;
     for (const auto& handler : handlers) {
       SCOPED_TRACE(std::to_string(arrangement) + ", " + handler.what);
-      MakeForm(folder.Path());
+      form.OnLoad();
       kit.messages.shown.clear();
       arrange();
       // The curve is gone from the picture the recognition reads.
@@ -83,11 +83,11 @@ TEST_F(NothingFound, PutsBackTheCaptionRectangleHandlesAndRegionAsTheyStoodBefor
       const std::string region = Region();
       int passes = 0;
       kit.events.onPass = [&] {
-        if (++passes == 5) handler.inside(*form);
+        if (++passes == 5) handler.inside(form);
       };
       std::string displayAtTheMessage;
       kit.messages.whileShown = [&] { displayAtTheMessage = Display(); };
-      form->OnRecognise();
+      form.OnRecognise();
       kit.events.onPass = nullptr;
       kit.messages.whileShown = nullptr;
 
@@ -103,4 +103,4 @@ TEST_F(NothingFound, PutsBackTheCaptionRectangleHandlesAndRegionAsTheyStoodBefor
 }
 
 }  // namespace
-}  // namespace command_run_test
+}  // namespace main_window_test

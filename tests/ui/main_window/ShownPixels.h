@@ -1,8 +1,9 @@
 #pragma once
 
-// A view of the fake main window whose picture box reads what it shows: the
-// picture with the visible rectangle's border and handles drawn over it, as the
-// real box composes them. The fake's own reader sees the picture alone.
+// Reads the fake main window's picture box as it shows: the picture with the
+// visible rectangle's border and handles drawn over it, as the real box composes
+// them. The fake's own reader sees the picture alone; set this one as the box's
+// `reader` to read what is shown.
 
 #include <cmath>
 #include <cstdint>
@@ -29,10 +30,10 @@ inline PixelSpan Span(float start, float size) {
 
 class ShownPixels : public digitiser::PixelReader {
  public:
-  explicit ShownPixels(const fake::FakeMainWindow& view) : view_(view) {}
+  explicit ShownPixels(const fake::FakeMainWindow& view) : view_(view), picture_(view.picBmp) {}
 
   digitiser::ColourValue PixelAt(std::int32_t column, std::int32_t row) const override {
-    const digitiser::ColourValue picture = view_.picBmp.Pixels().PixelAt(column, row);
+    const digitiser::ColourValue picture = picture_.PixelAt(column, row);
     if (picture == digitiser::kNoColour) return picture;
     for (const fake::FakePictureControl* handle :
          {&view_.picLeft, &view_.picRight, &view_.picUp, &view_.picDown}) {
@@ -58,46 +59,7 @@ class ShownPixels : public digitiser::PixelReader {
   }
 
   const fake::FakeMainWindow& view_;
-};
-
-// The fake's picture box, read through ShownPixels.
-class ShownPictureBox : public ui::PictureBoxView {
- public:
-  explicit ShownPictureBox(fake::FakeMainWindow& view) : box_(view.picBmp), pixels_(view) {}
-  float Left() const override { return box_.Left(); }
-  float Top() const override { return box_.Top(); }
-  float Width() const override { return box_.Width(); }
-  float Height() const override { return box_.Height(); }
-  void SetWidth(float twips) override { box_.SetWidth(twips); }
-  void SetHeight(float twips) override { box_.SetHeight(twips); }
-  float InnerWidth() const override { return box_.InnerWidth(); }
-  float InnerHeight() const override { return box_.InnerHeight(); }
-  void SetPicture(ui::PicturePtr picture) override { box_.SetPicture(std::move(picture)); }
-  ui::PicturePtr GetPicture() const override { return box_.GetPicture(); }
-  const digitiser::PixelReader& Pixels() const override { return pixels_; }
-  void Repaint() override { box_.Repaint(); }
-
- private:
-  fake::FakePictureBox& box_;
-  ShownPixels pixels_;
-};
-
-// The fake main window's controls, its picture box read as shown.
-class ShownView : public ui::MainWindowView {
- public:
-  explicit ShownView(fake::FakeMainWindow& view) : view_(view), box_(view) {}
-  ui::WindowView& Window() override { return view_.Window(); }
-  ui::PictureBoxView& PicBmp() override { return box_; }
-  ui::PictureControl& ShpRec() override { return view_.ShpRec(); }
-  ui::PictureControl& PicUp() override { return view_.PicUp(); }
-  ui::PictureControl& PicDown() override { return view_.PicDown(); }
-  ui::PictureControl& PicLeft() override { return view_.PicLeft(); }
-  ui::PictureControl& PicRight() override { return view_.PicRight(); }
-  ui::SwatchView& ShpColor() override { return view_.ShpColor(); }
-
- private:
-  fake::FakeMainWindow& view_;
-  ShownPictureBox box_;
+  fake::FakePixels picture_;
 };
 
 }  // namespace shown_pixels
