@@ -13,6 +13,7 @@
 
 #include "ScanFixtures.h"
 #include "digitiser/DataFileWriter.h"
+#include "support/FileSizeLimit.h"
 
 namespace digitiser {
 namespace {
@@ -208,29 +209,7 @@ TEST_F(DataFileWriterTest, NamesAMissingFolderInThePath) {
   EXPECT_EQ(FileContent(folder_.File("plain")), kOldBytes);
 }
 
-// Writes past `bytes` fail with EFBIG, as writes to a full disk fail, instead of
-// raising SIGXFSZ; unlike a small mount it needs no privileges and leaves room
-// for the old file, which stays larger than the limit.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) throw std::runtime_error("no file size limit");
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("no file size limit");
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = SIG_DFL;
-};
+using test_support::FileSizeLimit;
 
 TEST_F(DataFileWriterTest, LeavesTheOldFileExactlyWhenTheDiskRefusesLines) {
   // One line fails only when the run closes; many fail while it writes.

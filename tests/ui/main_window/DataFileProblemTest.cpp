@@ -10,32 +10,12 @@
 #include <string>
 
 #include "MainWindowHarness.h"
+#include "support/FileSizeLimit.h"
 
 namespace main_window_test {
 namespace {
 
-// The file system cannot be filled here: a file larger than the process may
-// write stands in for a failure whose reason the writer cannot name.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) ADD_FAILURE() << "no file size limit";
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ADD_FAILURE() << "no file size limit";
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = SIG_DFL;
-};
+using test_support::FileSizeLimit;
 
 // Permissions do not bind root: while this lives, files are reached as an
 // ordinary user (the file-system user id alone, which root may set back).
@@ -107,6 +87,8 @@ TEST_F(DataFileProblem, AFolderTheUserMayNotWriteIsNamed) {
   EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
 }
 
+// The file system cannot be filled here: a file larger than the process may
+// write stands in for a failure whose reason the writer cannot name.
 TEST_F(DataFileProblem, AFailureWithoutANamedReasonKeepsTheOneLineReport) {
   std::ofstream(DataFilePath(), std::ios::binary) << "old\r\n";
   std::string text;
