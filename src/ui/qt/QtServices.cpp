@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,6 +15,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/qt/PictureSaving.h"
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/WindowTwips.h"
 
@@ -120,12 +120,7 @@ PictureLoad QtPictureFiles::FromClipboard() {
 PictureProblem QtPictureFiles::SaveBmp(const Picture& picture, const std::string& path) {
   const auto* qtPicture = dynamic_cast<const QtPicture*>(&picture);
   if (qtPicture == nullptr) return {PictureProblem::Kind::CannotSave, 0, 0};
-  // The format is given, so the name stays exactly as chosen.
-  QImageWriter writer(QString::fromStdString(path), QByteArrayLiteral("BMP"));
-  if (writer.write(qtPicture->Image())) return {};
-  return {writer.error() == QImageWriter::DeviceError ? PictureProblem::Kind::CannotWrite
-                                                      : PictureProblem::Kind::CannotSave,
-          0, 0};
+  return SaveImageAsBmp(qtPicture->Image(), path);
 }
 
 }  // namespace ui::qt
