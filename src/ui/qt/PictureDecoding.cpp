@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QMimeData>
 #include <cerrno>
 
 #include "ui/qt/JpegComplaints.h"
@@ -120,6 +121,18 @@ PictureLoad DecodeChecked(QIODevice& source) {
   return Decode(whole, layout);
 }
 
+Kind AsClipboardProblem(Kind kind) {
+  switch (kind) {
+    case Kind::TooLarge:
+      return Kind::ClipboardTooLarge;
+    case Kind::Damaged:
+    case Kind::Incomplete:
+      return Kind::ClipboardDamaged;
+    default:
+      return kind;
+  }
+}
+
 }  // namespace
 
 void AllowLargePictures() { QImageReader::setAllocationLimit(kAllocationLimitMb); }
@@ -135,6 +148,21 @@ PictureLoad LoadPictureFile(const std::string& path) {
   const Kind problem = OpenForReading(path, &file);
   if (problem != Kind::None) return Refused(problem);
   return DecodeChecked(file);
+}
+
+PictureLoad PictureFromOffer(const QMimeData& offer) {
+  for (const QString& format : offer.formats()) {
+    if (!format.startsWith(QStringLiteral("image/"))) continue;
+    QByteArray bytes = offer.data(format);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    PictureLoad load = DecodeChecked(buffer);
+    // A format no reader knows says nothing about the picture; the first that does decides.
+    if (load.problem.kind == Kind::NotAPicture) continue;
+    load.problem.kind = AsClipboardProblem(load.problem.kind);
+    return load;
+  }
+  return Refused(Kind::NoClipboardPicture);
 }
 
 }  // namespace ui::qt

@@ -5,6 +5,8 @@
 
 #include "ui/toolkit/Services.h"
 
+class QMimeData;
+
 // Pictures from files and from the clipboard's encoded bytes, with the reason when none
 // can be had. Needs no QApplication.
 namespace ui::qt {
@@ -22,5 +24,9 @@ PictureLoad PictureFromImage(QImage image);
 // A file that is missing, that the user may not read, that is too large, cut short or
 // damaged each gives its own reason; no picture is made of part of a file.
 PictureLoad LoadPictureFile(const std::string& path);
+
+// For a clipboard whose offer Qt made no image of: decodes the picture formats offered,
+// to tell a picture too large or damaged from none at all.
+PictureLoad PictureFromOffer(const QMimeData& offer);
 
 }  // namespace ui::qt

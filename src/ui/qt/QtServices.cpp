@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QScreen>
 #include <QStringList>
@@ -113,8 +114,10 @@ PictureLoad QtPictureFiles::Load(const std::string& path) { return LoadPictureFi
 PictureLoad QtPictureFiles::FromClipboard() {
   AllowLargePictures();
   QImage image = QGuiApplication::clipboard()->image();
-  if (image.isNull()) return {nullptr, {PictureProblem::Kind::NoClipboardPicture, 0, 0}};
-  return PictureFromImage(std::move(image));
+  if (!image.isNull()) return PictureFromImage(std::move(image));
+  const QMimeData* offer = QGuiApplication::clipboard()->mimeData();
+  if (offer == nullptr) return {nullptr, {PictureProblem::Kind::NoClipboardPicture, 0, 0}};
+  return PictureFromOffer(*offer);
 }
 
 PictureProblem QtPictureFiles::SaveBmp(const Picture& picture, const std::string& path) {
