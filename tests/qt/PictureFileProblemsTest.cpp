@@ -56,6 +56,28 @@ QByteArray WithStrayMarker(QByteArray jpeg) {
   return jpeg;
 }
 
+// An 8-bit run-length BMP of two colours, white and black, with the given codes.
+QByteArray RunLengthBmp(int width, int height, const QByteArray& codes) {
+  QByteArray bmp(62, '\0');
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  qToLittleEndian(static_cast<quint32>(62 + codes.size()), bmp.data() + 2);
+  qToLittleEndian(quint32{62}, bmp.data() + 10);
+  qToLittleEndian(quint32{40}, bmp.data() + 14);
+  qToLittleEndian(static_cast<qint32>(width), bmp.data() + 18);
+  qToLittleEndian(static_cast<qint32>(height), bmp.data() + 22);
+  qToLittleEndian(quint16{1}, bmp.data() + 26);
+  qToLittleEndian(quint16{8}, bmp.data() + 28);
+  qToLittleEndian(quint32{1}, bmp.data() + 30);  // run lengths of 8-bit indexes
+  qToLittleEndian(quint32{2}, bmp.data() + 46);  // colours
+  bmp[54] = bmp[55] = bmp[56] = '\xFF';
+  return bmp + codes;
+}
+
+// Five black pixels, end of row; three as they are (black, white, black), padded, two
+// white, end of row; end of bitmap.
+const QByteArray kRunCodes = QByteArray::fromHex("0501 0000 0003 010001 00 0200 0000 0001");
+
 class PictureFileProblemsTest : public testing::Test {
  protected:
   ui::PictureLoad LoadBytes(const QString& name, const QByteArray& bytes) {
@@ -81,6 +103,8 @@ TEST_F(PictureFileProblemsTest, AFileCutShortOrCorruptIsRefusedAsIncomplete) {
       {"JPEG with a stray marker in its data", WithStrayMarker(jpeg)},
       {"GIF cut at half", kBandsGif.left(kBandsGif.size() / 2)},
       {"GIF missing its last three bytes", kBandsGif.left(kBandsGif.size() - 3)},
+      {"run-length BMP cut in its last row",
+       RunLengthBmp(5, 2, kRunCodes.left(kRunCodes.size() - 6))},
   };
   for (const auto& c : cases) {
     const ui::PictureLoad load = LoadBytes(QStringLiteral("cut"), c.bytes);
@@ -104,6 +128,10 @@ TEST_F(PictureFileProblemsTest, WholeFilesStillOpenWithEveryPixel) {
       {"progressive JPEG", Progressive(picture), {400, 300}},
       {"JPEG with junk before its end marker", jpegWithJunkAtTheEnd, {400, 300}},
       {"GIF", kBandsGif, {16, 12}},
+      {"run-length BMP", RunLengthBmp(5, 2, kRunCodes), {5, 2}},
+      {"run-length BMP without its closing codes",
+       RunLengthBmp(5, 2, kRunCodes.left(kRunCodes.size() - 4)),
+       {5, 2}},
   };
   for (const auto& c : cases) {
     const ui::PictureLoad load = LoadBytes(QStringLiteral("whole"), c.bytes);
@@ -116,32 +144,19 @@ TEST_F(PictureFileProblemsTest, WholeFilesStillOpenWithEveryPixel) {
   EXPECT_EQ(PixelOf(gif, 0, 0), 0xFF0000u);
   EXPECT_EQ(PixelOf(gif, 4, 0), 0x00FF00u);
   EXPECT_EQ(PixelOf(gif, 0, 11), 0xFFFFFFu) << "the last row is there";
-}
-
-// An 8-bit run-length BMP whose data is only the end-of-bitmap code: every pixel is
-// left to the reader, which must not show what memory held.
-QByteArray EmptyRunLengthBmp(int side) {
-  QByteArray bmp(62, '\0');
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  qToLittleEndian(quint32{64}, bmp.data() + 2);
-  qToLittleEndian(quint32{62}, bmp.data() + 10);
-  qToLittleEndian(quint32{40}, bmp.data() + 14);
-  qToLittleEndian(static_cast<qint32>(side), bmp.data() + 18);
-  qToLittleEndian(static_cast<qint32>(side), bmp.data() + 22);
-  qToLittleEndian(quint16{1}, bmp.data() + 26);
-  qToLittleEndian(quint16{8}, bmp.data() + 28);
-  qToLittleEndian(quint32{1}, bmp.data() + 30);  // run lengths of 8-bit indexes
-  qToLittleEndian(quint32{2}, bmp.data() + 46);  // two colours: white, black
-  bmp[54] = bmp[55] = bmp[56] = '\xFF';
-  return bmp.append("\x00\x01", 2);
+  const ui::PictureLoad runs = LoadBytes(QStringLiteral("runs.bmp"), RunLengthBmp(5, 2, kRunCodes));
+  EXPECT_EQ(PixelOf(runs, 4, 1), 0x000000u) << "the first row stored is the bottom one";
+  EXPECT_EQ(PixelOf(runs, 1, 0), 0xFFFFFFu);
+  EXPECT_EQ(PixelOf(runs, 3, 0), 0xFFFFFFu);
 }
 
 TEST_F(PictureFileProblemsTest, PixelsAFileLeavesOutAreTheFirstColourNotLeftoverMemory) {
   constexpr int kSide = 64;
   // Memory freed just before, full of index 1 (black), is what a careless reader shows.
   for (int i = 0; i < 8; ++i) QImage(kSide, kSide, QImage::Format_Indexed8).fill(1);
-  const ui::PictureLoad load = LoadBytes(QStringLiteral("runs.bmp"), EmptyRunLengthBmp(kSide));
+  // Only the end-of-bitmap code: every pixel is left to the reader.
+  const ui::PictureLoad load = LoadBytes(QStringLiteral("runs.bmp"),
+                                         RunLengthBmp(kSide, kSide, QByteArray::fromHex("0001")));
   ASSERT_NE(load.picture, nullptr) << int(load.problem.kind);
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) ASSERT_EQ(PixelOf(load, x, y), 0xFFFFFFu) << x << "," << y;

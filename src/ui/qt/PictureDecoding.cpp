@@ -83,7 +83,8 @@ PictureLoad Decode(QIODevice& source, const Layout& layout) {
   if (layout.endsEarly) return Refused(Kind::Incomplete);
 
   // Qt's run-length BMP decoder writes only the pixels its codes name, the rest keeping
-  // whatever memory held; it writes into an image of its own size and format when given one.
+  // whatever memory held, even in a whole file; it writes into an image of its own size and
+  // format when given one.
   QImage image;
   const QImage::Format format = layout.blankFirst ? reader.imageFormat() : QImage::Format_Invalid;
   if (size.isValid() && format != QImage::Format_Invalid) {
@@ -98,26 +99,26 @@ PictureLoad Decode(QIODevice& source, const Layout& layout) {
   return PictureFromImage(std::move(image));
 }
 
-// A BMP is decoded from the source itself: its headers and length tell all, and a large
-// one is not copied. JPEG and GIF data are read whole to find where they end.
+// An uncompressed BMP is decoded from the source itself: its headers and length tell all,
+// and a large one is not copied. Other data is read whole to find where it ends.
 PictureLoad DecodeChecked(QIODevice& source) {
   const QByteArray head = source.peek(kBmpHeadBytes);
-  if (IsBmp(head)) {
-    const BmpLayout bmp = ReadBmpLayout(head);
-    Layout layout;
-    layout.size = bmp.size;
+  const BmpLayout bmp = ReadBmpLayout(head);
+  Layout layout;
+  layout.size = bmp.size;
+  layout.blankFirst = IsBmp(head) && bmp.pixelsEnd < 0;
+  if (IsBmp(head) && bmp.runsStart < 0) {
     layout.endsEarly = bmp.pixelsEnd > source.size();
-    layout.blankFirst = bmp.pixelsEnd < 0;
     return Decode(source, layout);
   }
   QByteArray bytes = source.readAll();
   if (bytes.size() < source.size()) return Refused(Kind::Unreadable);
   QBuffer whole(&bytes);
   whole.open(QIODevice::ReadOnly);
-  Layout layout;
   layout.jpeg = IsJpeg(bytes);
   if (layout.jpeg) layout.endsEarly = JpegEndsEarly(bytes);
   if (IsGif(bytes)) layout.endsEarly = GifEndsEarly(bytes);
+  if (IsBmp(bytes)) layout.endsEarly = RunLengthEndsEarly(bytes, bmp);
   return Decode(whole, layout);
 }
 

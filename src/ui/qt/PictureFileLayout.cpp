@@ -67,6 +67,13 @@ qint64 UncompressedPixelsEnd(const BmpFields& fields, qint64 pixelsStart, qint64
   return pixelsStart + rowBytes * rows;
 }
 
+constexpr quint32 kRunLength8 = 1, kRunLength4 = 2;
+
+bool RunLengthCoded(const BmpFields& fields) {
+  return (fields.compression == kRunLength8 && fields.bitsPerPixel == 8) ||
+         (fields.compression == kRunLength4 && fields.bitsPerPixel == 4);
+}
+
 // JPEG markers that stand alone, without a length.
 bool StandsAlone(uchar marker) {
   return marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
@@ -114,8 +121,47 @@ BmpLayout ReadBmpLayout(QByteArrayView head) {
   const qint64 rows = std::abs(fields.height);
   constexpr qint64 kMaxSide = std::numeric_limits<int>::max();
   if (fields.width <= 0 || rows == 0 || fields.width > kMaxSide || rows > kMaxSide) return {};
-  return {QSize(static_cast<int>(fields.width), static_cast<int>(rows)),
-          UncompressedPixelsEnd(fields, U32At(head, 10), infoBytes)};
+  const qint64 pixelsStart = U32At(head, 10);
+  BmpLayout layout{QSize(static_cast<int>(fields.width), static_cast<int>(rows)),
+                   UncompressedPixelsEnd(fields, pixelsStart, infoBytes)};
+  if (RunLengthCoded(fields) && pixelsStart >= kFileHeaderBytes + infoBytes) {
+    layout.runsStart = pixelsStart;
+    layout.fourBitRuns = fields.bitsPerPixel == 4;
+  }
+  return layout;
+}
+
+bool RunLengthEndsEarly(QByteArrayView bytes, const BmpLayout& layout) {
+  if (layout.runsStart < 0) return false;
+  const qint64 lastRow = layout.size.height() - 1;
+  qint64 row = 0;
+  qint64 column = 0;
+  // Codes are byte pairs: a run (count, value), or an escape (0, what).
+  for (qint64 at = layout.runsStart; at + 1 < bytes.size();) {
+    const uchar count = ByteAt(bytes, at);
+    const uchar what = ByteAt(bytes, at + 1);
+    at += 2;
+    if (count != 0) {
+      column += count;
+    } else if (what == 0) {  // end of row
+      if (++row > lastRow) return false;
+      column = 0;
+    } else if (what == 1) {  // end of bitmap
+      return false;
+    } else if (what == 2) {  // move right and down
+      if (at + 2 > bytes.size()) return true;
+      column += ByteAt(bytes, at);
+      row += ByteAt(bytes, at + 1);
+      at += 2;
+    } else {  // `what` pixels as they are, padded to an even number of bytes
+      const qint64 pixelBytes = layout.fourBitRuns ? (what + 1) / 2 : what;
+      at += (pixelBytes + 1) / 2 * 2;
+      if (at > bytes.size()) return true;
+      column += what;
+    }
+  }
+  // Without a closing code the data is whole only when it filled the last row.
+  return row < lastRow || column < layout.size.width();
 }
 
 bool JpegEndsEarly(QByteArrayView bytes) {

@@ -13,6 +13,8 @@ inline constexpr qsizetype kBmpHeadBytes = 54;
 struct BmpLayout {
   QSize size;             // invalid when the headers are not whole or make no sense
   qint64 pixelsEnd = -1;  // where uncompressed pixels end; -1 when the headers cannot tell
+  qint64 runsStart = -1;  // where run-length codes start; -1 when the pixels are not coded so
+  bool fourBitRuns = false;
 };
 
 bool IsBmp(QByteArrayView head);
@@ -21,6 +23,10 @@ bool IsGif(QByteArrayView head);
 
 // `head` holds at least the first kBmpHeadBytes of the file when it has that many.
 BmpLayout ReadBmpLayout(QByteArrayView head);
+
+// True when a run-length BMP's codes end before its end-of-bitmap code or its last row:
+// their length is known only by reading them. `bytes` is the whole file.
+bool RunLengthEndsEarly(QByteArrayView bytes, const BmpLayout& layout);
 
 // True when the data ends before the JPEG's end-of-image marker. A progressive JPEG
 // cut between two scans decodes without a warning, blurred: only this tells.
