@@ -85,10 +85,14 @@ inline std::string PictureProblemText(const PictureProblem& problem) {
       return "这不是一个文件";
     case PictureProblem::Kind::Unreadable:
       return "无法读取该文件";
+    case PictureProblem::Kind::NoReadPermission:
+      return "没有读取该文件的权限";
     case PictureProblem::Kind::NotAPicture:
       return "该文件不是可以打开的图片（BMP、JPEG 或 GIF）";
     case PictureProblem::Kind::Damaged:
       return "图片文件已损坏，无法读取";
+    case PictureProblem::Kind::Incomplete:
+      return "图片文件不完整或已损坏，无法打开";
     case PictureProblem::Kind::TooLarge:
       return "图片太大（" + std::to_string(problem.width) + "×" + std::to_string(problem.height) +
              " 像素），无法打开";
@@ -98,8 +102,19 @@ inline std::string PictureProblemText(const PictureProblem& problem) {
       return "剪贴板中没有图片";
     case PictureProblem::Kind::ClipboardNoAnswer:
       return "剪贴板没有响应，请稍后再试";
+    case PictureProblem::Kind::ClipboardTooLarge:
+      return "剪贴板中的图片太大（" + std::to_string(problem.width) + "×" +
+             std::to_string(problem.height) + " 像素），无法粘贴";
+    case PictureProblem::Kind::ClipboardDamaged:
+      return "剪贴板中的图片已损坏，无法读取";
     case PictureProblem::Kind::CannotWrite:
       return "无法写入该文件（文件夹不存在或没有写入权限）";
+    case PictureProblem::Kind::NoWritePermission:
+      return "没有写入该文件或文件夹的权限";
+    case PictureProblem::Kind::DiskFull:
+      return "磁盘空间不足，无法保存该图片";
+    case PictureProblem::Kind::WriteFailed:
+      return "写入该文件时出错，无法保存该图片";
     case PictureProblem::Kind::CannotSave:
     case PictureProblem::Kind::None:
       break;

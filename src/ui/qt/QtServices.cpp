@@ -7,12 +7,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
@@ -24,6 +21,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/qt/PictureSaving.h"
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/WindowTwips.h"
 
@@ -143,56 +141,7 @@ void QtProgram::ExitNow() {
   QCoreApplication::exit(0);
 }
 
-namespace {
-
-constexpr qint64 kBytesPerPixel = 4;
-
-using Kind = PictureProblem::Kind;
-
-PictureLoad Refused(Kind kind) { return {nullptr, {kind, 0, 0}}; }
-
-Kind ReadFailure(const QImageReader& reader) {
-  switch (reader.error()) {
-    case QImageReader::FileNotFoundError:
-      return Kind::Missing;
-    case QImageReader::DeviceError:
-      return Kind::Unreadable;
-    case QImageReader::UnsupportedFormatError:
-      return Kind::NotAPicture;
-    default:
-      return Kind::Damaged;
-  }
-}
-
-// Raised before every decoding: a pasted picture is decoded through the same readers.
-void AllowLargePictures() { QImageReader::setAllocationLimit(QtPictureFiles::kAllocationLimitMb); }
-
-PictureLoad Converted(QImage image) {
-  auto picture = QtPicture::FromImage(std::move(image));
-  if (!picture) return Refused(Kind::OutOfMemory);
-  return {picture, {}};
-}
-
-}  // namespace
-
-PictureLoad QtPictureFiles::Load(const std::string& path) {
-  const QString file = QString::fromStdString(path);
-  const QFileInfo info(file);
-  if (!info.exists()) return Refused(Kind::Missing);
-  if (!info.isFile()) return Refused(Kind::NotAFile);
-
-  AllowLargePictures();
-  QImageReader reader(file);
-  reader.setDecideFormatFromContent(true);
-  const QSize size = reader.size();
-  if (size.isValid() && static_cast<qint64>(size.width()) * size.height() * kBytesPerPixel >
-                            static_cast<qint64>(kAllocationLimitMb) * 1024 * 1024) {
-    return {nullptr, {Kind::TooLarge, size.width(), size.height()}};
-  }
-  QImage image = reader.read();
-  if (image.isNull()) return Refused(ReadFailure(reader));
-  return Converted(std::move(image));
-}
+PictureLoad QtPictureFiles::Load(const std::string& path) { return LoadPictureFile(path); }
 
 PictureLoad QtPictureFiles::FromClipboard() {
   AllowLargePictures();
@@ -203,22 +152,20 @@ PictureLoad QtPictureFiles::FromClipboard() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   QElapsedTimer asking;
   asking.start();
-  const QMimeData* offered = clipboard->mimeData();
-  if (offered != nullptr && offered->formats().isEmpty() && asking.elapsed() >= kNoAnswerMs) {
-    return Refused(Kind::ClipboardNoAnswer);
+  const QMimeData* offer = clipboard->mimeData();
+  if (offer != nullptr && offer->formats().isEmpty() && asking.elapsed() >= kNoAnswerMs) {
+    return {nullptr, {PictureProblem::Kind::ClipboardNoAnswer, 0, 0}};
   }
   QImage image = clipboard->image();
-  if (image.isNull()) return Refused(Kind::NoClipboardPicture);
-  return Converted(std::move(image));
+  if (!image.isNull()) return PictureFromImage(std::move(image));
+  if (offer == nullptr) return {nullptr, {PictureProblem::Kind::NoClipboardPicture, 0, 0}};
+  return PictureFromOffer(*offer);
 }
 
 PictureProblem QtPictureFiles::SaveBmp(const Picture& picture, const std::string& path) {
   const auto* qtPicture = dynamic_cast<const QtPicture*>(&picture);
-  if (qtPicture == nullptr) return {Kind::CannotSave, 0, 0};
-  // The format is given, so the name stays exactly as chosen.
-  QImageWriter writer(QString::fromStdString(path), QByteArrayLiteral("BMP"));
-  if (writer.write(qtPicture->Image())) return {};
-  return {writer.error() == QImageWriter::DeviceError ? Kind::CannotWrite : Kind::CannotSave, 0, 0};
+  if (qtPicture == nullptr) return {PictureProblem::Kind::CannotSave, 0, 0};
+  return SaveImageAsBmp(qtPicture->Image(), path);
 }
 
 }  // namespace ui::qt

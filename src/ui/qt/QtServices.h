@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/qt/PictureDecoding.h"
 #include "ui/toolkit/Services.h"
 
 // The Qt side of the one-operation services.
@@ -50,11 +51,11 @@ class QtProgram : public Program {
   void ExitNow() override;
 };
 
-// QImageReader and QImageWriter. Pictures up to kAllocationLimitMb of decoded
-// pixels open (Qt's default refuses anything above 256 MB).
+// QImageReader and QImageWriter, through the checks of PictureDecoding.h and
+// PictureSaving.h.
 class QtPictureFiles : public PictureFiles {
  public:
-  static constexpr int kAllocationLimitMb = 1024;
+  static constexpr int kAllocationLimitMb = qt::kAllocationLimitMb;
 
   PictureLoad Load(const std::string& path) override;
   PictureLoad FromClipboard() override;
