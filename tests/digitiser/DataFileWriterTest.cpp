@@ -14,6 +14,7 @@
 #include "ScanFixtures.h"
 #include "digitiser/DataFileWriter.h"
 #include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 
 namespace digitiser {
 namespace {
@@ -235,20 +236,12 @@ TEST_F(DataFileWriterTest, LeavesTheOldFileExactlyWhenTheDiskRefusesLines) {
   ASSERT_TRUE(writer_.CloseDataFile());
 }
 
-// Permissions do not bind root, so the attempt runs in a child as an ordinary user.
-constexpr uid_t kOrdinaryUser = 65534;
+using test_support::GiveToOrdinaryUser;
 
-void GiveToOrdinaryUser(const std::string& path) {
-  if (::geteuid() == 0 && ::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser) != 0) {
-    throw std::runtime_error("cannot hand over " + path);
-  }
-}
-
-// Exits with 0 after a complete run, else 10 + the problem.
+// Permissions do not bind root, so the attempt runs in a child as an ordinary
+// user. Exits with 0 after a complete run, else 10 + the problem.
 [[noreturn]] void RunAsOrdinaryUser(const std::string& path) {
-  if (::geteuid() == 0 && (::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0)) {
-    std::_Exit(1);
-  }
+  test_support::BecomeOrdinaryUser(1);
   DataFileWriter writer(path);
   const bool complete = writer.OpenDataFile() && writer.CloseDataFile();
   std::_Exit(complete ? 0 : 10 + static_cast<int>(writer.LastProblem()));

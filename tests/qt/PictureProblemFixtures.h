@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/OrdinaryUser.h"
+
 namespace picture_problems {
 
 // A picture whose colour changes along both axes, so a missing part shows.
@@ -86,18 +88,10 @@ class TestFolder {
 
 // Permissions do not bind root, so attempts that need them run in a child as an
 // ordinary user.
-inline constexpr uid_t kOrdinaryUser = 65534;
-
 inline void GiveToOrdinaryUser(const QString& path) {
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOrdinaryUser, kOrdinaryUser), 0);
-  }
+  test_support::GiveToOrdinaryUser(QFile::encodeName(path).toStdString());
 }
 
-inline void BecomeOrdinaryUser() {
-  if (::geteuid() == 0 && (::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0)) {
-    std::_Exit(100);
-  }
-}
+inline void BecomeOrdinaryUser() { test_support::BecomeOrdinaryUser(100); }
 
 }  // namespace picture_problems

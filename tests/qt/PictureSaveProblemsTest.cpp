@@ -14,6 +14,7 @@
 #include <string>
 
 #include "PictureProblemFixtures.h"
+#include "support/FileSizeLimit.h"
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/QtServices.h"
 
@@ -33,28 +34,7 @@ mode_t ModeOf(const std::string& path) {
 // 120 x 90 pixels: 32454 bytes as BMP.
 ui::PicturePtr APicture() { return ui::qt::QtPicture::FromImage(Gradient(120, 90)); }
 
-// Writes past `bytes` fail with EFBIG, as on a full disk, instead of raising SIGXFSZ;
-// unlike a small mount it needs no privileges, and the old file may stay larger.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) throw std::runtime_error("no file size limit");
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("no file size limit");
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = SIG_DFL;
-};
+using test_support::FileSizeLimit;
 
 TEST(PictureSave, AWriteThatFailsMidwayLeavesTheOldFileExactlyAndNothingBesideIt) {
   const TestFolder folder;

@@ -11,6 +11,7 @@
 
 #include "MainWindowHarness.h"
 #include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 
 namespace main_window_test {
 namespace {
@@ -21,11 +22,10 @@ using test_support::FileSizeLimit;
 // ordinary user (the file-system user id alone, which root may set back).
 class OrdinaryUserFiles {
  public:
-  static constexpr uid_t kNobody = 65534;
   OrdinaryUserFiles() : root_(::geteuid() == 0) {
     if (!root_) return;
-    ::setfsgid(kNobody);
-    ::setfsuid(kNobody);
+    ::setfsgid(test_support::kOrdinaryUser);
+    ::setfsuid(test_support::kOrdinaryUser);
   }
   ~OrdinaryUserFiles() {
     if (!root_) return;
