@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n fonts-wqy-microhei locales clang-format)
+  qt6-base-dev qt6-translations-l10n fonts-wqy-microhei locales clang-format
+  xvfb openbox xdotool xclip x11-utils python3)
 
 missing=()
 for package in "${packages[@]}"; do

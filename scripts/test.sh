@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds and runs every test twice: once plain, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; the plain build also
+# under Xvfb with openbox. Warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,6 +17,8 @@ export PATH="$PWD/tests/bin:$PATH"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+# The program itself on a real X server with a window manager, driven by real input.
+bash tests/x11/real_display_test.sh build-test/vomlix
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOMLIX_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"

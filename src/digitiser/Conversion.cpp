@@ -132,8 +132,9 @@ class ConversionScan {
     return ok;
   }
 
+  // A run cut short leaves the previous data file as it was.
   ConversionStatus Abandon() {
-    writer_.CloseDataFile();
+    writer_.Discard();
     return status_;
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@ using testing::CrLfLines;
 using testing::FileContent;
 using testing::kCurve;
 using testing::MemoryPicture;
+using testing::NamesBeside;
 using testing::RecordingObserver;
 using testing::TempFolder;
+using testing::WriteBytes;
 
 class ConversionRunTest : public ::testing::Test {
  protected:
@@ -131,7 +134,7 @@ TEST_F(WorkedRunTest, StopsAndClosesTheFileWhenTheProgramEnds) {
   ASSERT_EQ(Convert(region_), ConversionStatus::Stopped);
   EXPECT_FALSE(writer_.IsOpen());
   EXPECT_EQ(observer_.columns.size(), 3u);
-  EXPECT_EQ(Written(), CrLfLines({" 0, 1", " ?, ?"}));
+  EXPECT_FALSE(std::filesystem::exists(writer_.Path()));
 }
 
 TEST_F(WorkedRunTest, StopsWithoutDividingWhenTheIntervalBecomesZero) {
@@ -140,7 +143,7 @@ TEST_F(WorkedRunTest, StopsWithoutDividingWhenTheIntervalBecomesZero) {
   };
   ASSERT_EQ(Convert(region_), ConversionStatus::Stopped);
   EXPECT_FALSE(writer_.IsOpen());
-  EXPECT_EQ(Written(), CrLfLines({" 0, 1"}));
+  EXPECT_FALSE(std::filesystem::exists(writer_.Path()));
 }
 
 TEST_F(WorkedRunTest, StopsWhenChangedStartsLeaveTheFloatRange) {
@@ -149,6 +152,27 @@ TEST_F(WorkedRunTest, StopsWhenChangedStartsLeaveTheFloatRange) {
   observer_.onColumn = [this](std::int32_t) { settings_.XStart = 3e38f; };
   ASSERT_EQ(Convert(region_), ConversionStatus::Stopped);
   EXPECT_FALSE(writer_.IsOpen());
+}
+
+TEST_F(WorkedRunTest, LeavesTheOldDataFileOfARunThatStopsMidway) {
+  const std::string oldBytes = CrLfLines({" 9, 9", " ?, ?", " 8, 8", " 7, 7", " 6, 6"});
+  const struct {
+    const char* why;
+    int stopAfterPasses;
+    std::int32_t zeroIntervalAt;  // 0: never
+  } cases[] = {{"the program ends", 3, 0}, {"the interval becomes zero", -1, 12}};
+  for (const auto& c : cases) {
+    WriteBytes(writer_.Path(), oldBytes);
+    observer_ = RecordingObserver{};
+    observer_.stopAfterPasses = c.stopAfterPasses;
+    observer_.onColumn = [this, &c](std::int32_t column) {
+      if (column == c.zeroIntervalAt) settings_.DatSamp = 0;
+    };
+    settings_.DatSamp = 2;
+    ASSERT_EQ(Convert(region_), ConversionStatus::Stopped) << c.why;
+    EXPECT_EQ(Written(), oldBytes) << c.why;
+    EXPECT_EQ(NamesBeside(writer_.Path()), std::vector<std::string>{"vmlx.txt"}) << c.why;
+  }
 }
 
 TEST_F(WorkedRunTest, ReportsADataFileThatCannotBeCreated) {

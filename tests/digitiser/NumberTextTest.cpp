@@ -68,13 +68,15 @@ TEST(NumberText, WritesIntegersWithoutSeparators) {
   EXPECT_EQ(NumberText(std::int32_t{-2147483647 - 1}), "-2147483648");
 }
 
-TEST(NumberText, DoesNotFailOnValuesThatAreNoNumber) {
+TEST(NumberText, WritesValuesThatAreNoNumberAsWordsWithTheSignPlace) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (float value : {inf, -inf, nan}) {
-    EXPECT_FALSE(FileNumberText(value).empty());
-    EXPECT_FALSE(NumberText(value, ",").empty());
-  }
+  EXPECT_EQ(FileNumberText(inf), " inf");
+  EXPECT_EQ(FileNumberText(-inf), "-inf");
+  EXPECT_EQ(FileNumberText(nan), " nan");
+  EXPECT_EQ(NumberText(inf, ","), "inf");
+  EXPECT_EQ(NumberText(-inf, ","), "-inf");
+  EXPECT_EQ(NumberText(nan, ","), "nan");
 }
 
 bool WritesADecimalComma() {

@@ -9,6 +9,7 @@ namespace digitiser {
 namespace {
 
 using Status = RecognitionOutcome::Status;
+using testing::ExpectRegion;
 using testing::kCurve;
 using testing::MemoryPicture;
 using testing::RecordingObserver;
@@ -23,14 +24,6 @@ class RecognitionTest : public ::testing::Test {
   ColourValue colour_ = kCurve;
   RecordingObserver observer_;
 };
-
-void ExpectRegion(const Region& region, std::int32_t left, std::int32_t top, std::int32_t width,
-                  std::int32_t height) {
-  EXPECT_EQ(region.left, left);
-  EXPECT_EQ(region.top, top);
-  EXPECT_EQ(region.width, width);
-  EXPECT_EQ(region.height, height);
-}
 
 TEST_F(RecognitionTest, FramesTheTopmostHitOfEveryColumn) {
   picture_.Set(5, 12);

@@ -14,6 +14,7 @@ namespace {
 using testing::ColumnPicture;
 using testing::ColumnRead;
 using testing::CrLfLines;
+using testing::ExpectRegion;
 using testing::FileContent;
 using testing::kCurve;
 using testing::MemoryPicture;
@@ -68,10 +69,7 @@ TYPED_TEST(ScanColumnReadTest, RecognitionSeesAPixelSetInThePassWhenReadingTheNe
   });
   const RecognitionOutcome outcome = this->Recognise();
   ASSERT_EQ(outcome.status, RecognitionOutcome::Status::Found);
-  EXPECT_EQ(outcome.region.left, 4);
-  EXPECT_EQ(outcome.region.top, 2);
-  EXPECT_EQ(outcome.region.width, 0);
-  EXPECT_EQ(outcome.region.height, 0);
+  ExpectRegion(outcome.region, 4, 2, 0, 0);
 }
 
 TYPED_TEST(ScanColumnReadTest, RecognitionComparesTheNextColumnWithAColourChangedInThePass) {
@@ -82,10 +80,7 @@ TYPED_TEST(ScanColumnReadTest, RecognitionComparesTheNextColumnWithAColourChange
   this->AfterColumnThree([this] { this->colour_ = kGreen; });
   const RecognitionOutcome outcome = this->Recognise();
   ASSERT_EQ(outcome.status, RecognitionOutcome::Status::Found);
-  EXPECT_EQ(outcome.region.left, 3);
-  EXPECT_EQ(outcome.region.top, 4);
-  EXPECT_EQ(outcome.region.width, 1);
-  EXPECT_EQ(outcome.region.height, 1);
+  ExpectRegion(outcome.region, 3, 4, 1, 1);
 }
 
 TYPED_TEST(ScanColumnReadTest, ConversionSeesAPixelSetInThePassWhenReadingTheNextColumn) {

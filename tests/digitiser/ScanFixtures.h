@@ -1,20 +1,19 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "digitiser/Colour.h"
 #include "digitiser/PixelReader.h"
+#include "digitiser/Region.h"
 #include "digitiser/ScanObserver.h"
+#include "support/TempFolder.h"
 
 namespace digitiser::testing {
 
@@ -118,27 +117,15 @@ class RecordingObserver : public ScanObserver {
   int stopAfterPasses = -1;  // false from that pass on; -1: never
 };
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vomlix-core-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temp folder");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+using test_support::FileContent;
+using test_support::TempFolder;
 
- private:
-  std::filesystem::path path_;
-};
-
-inline std::string FileContent(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+inline void ExpectRegion(const Region& region, std::int32_t left, std::int32_t top,
+                         std::int32_t width, std::int32_t height) {
+  EXPECT_EQ(region.left, left);
+  EXPECT_EQ(region.top, top);
+  EXPECT_EQ(region.width, width);
+  EXPECT_EQ(region.height, height);
 }
 
 // The lines joined with the file's CR LF ends.
@@ -146,6 +133,20 @@ inline std::string CrLfLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in the folder holding `file`, in no order: shows what a run left beside it.
+inline std::vector<std::string> NamesBeside(const std::string& file) {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(file).parent_path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
 }
 
 }  // namespace digitiser::testing

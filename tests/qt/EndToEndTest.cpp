@@ -2,33 +2,24 @@
 // recognise, convert through the parameter dialog, and read the data file.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "QtModalHelper.h"
-#include "RecordingOpener.h"
-#include "ui/qt/QtApp.h"
-#include "ui/qt/QtPictureArea.h"
-#include "ui/qt/QtPictureBox.h"
+#include "ProgramFixture.h"
+#include "QtTestSupport.h"
 
 namespace {
 
@@ -56,49 +47,18 @@ QString WriteCurvePicture(const QTemporaryDir& folder) {
   return path;
 }
 
-using qt_test::RecordingOpener;
-
-// Runs `act` on the first widget `find` gives, looking again every 10 ms.
-void WhenFound(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
-  QTimer::singleShot(10, [find = std::move(find), act = std::move(act)]() mutable {
-    if (QWidget* widget = find()) {
-      act(*widget);
-    } else {
-      WhenFound(std::move(find), std::move(act));
-    }
-  });
-}
-
-std::vector<QWidget*> ShownWindowsNamed(const char* name) {
-  std::vector<QWidget*> shown;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String(name) && window->isVisible()) shown.push_back(window);
-  }
-  return shown;
-}
+using qt_test::CloseMessageBox;
+using qt_test::DataFilePath;
+using qt_test::DataFileText;
+using qt_test::PressKey;
+using qt_test::ShownWindowsNamed;
+using qt_test::WhenFound;
 
 QWidget* ActiveParamDialog() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == "ParameterDialog" && window->isVisible() &&
-        window->isActiveWindow()) {
-      return window;
-    }
+  for (QWidget* window : ShownWindowsNamed("ParameterDialog")) {
+    if (window->isActiveWindow()) return window;
   }
   return nullptr;
-}
-
-void PressKey(QWidget& widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &release);
-}
-
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  const Qt::MouseButtons held = type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
-                    Qt::NoModifier);
-  QApplication::sendEvent(&widget, &event);
 }
 
 // A number as the dialog's boxes take it: the user's decimal separator.
@@ -126,57 +86,20 @@ struct DialogAnswer {
   int confirmKey;  // pressed in the y end box
 };
 
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public qt_test::ProgramTest {
  protected:
-  EndToEndTest() : app(&opener) {
-    QFile::remove(DataFilePath());
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [this] {
-      ADD_FAILURE() << "the program waited for an answer that did not come";
-      timedOut = true;
-      while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-      if (QWidget* dialog = ActiveParamDialog()) dialog->close();
-    });
-    watchdog.start(30000);
-    app.Start();
-    QApplication::processEvents();
-  }
-  ~EndToEndTest() override { watchdog.stop(); }
-
-  static QString DataFilePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/vmlx.txt");
-  }
-
-  QAction& Menu(const char* name) {
-    auto* action = app.Window().findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(action, nullptr) << name;
-    return *action;
-  }
-
   void OpenPicture(const QString& path) {
-    qt_test::AnswerNextModal([path](QWidget& modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(&modal);
-      ASSERT_NE(dialog, nullptr);
-      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-      qt_test::AnswerNextModal([](QWidget& box) {
-        auto* message = qobject_cast<QMessageBox*>(&box);
-        ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->windowTitle(), QString::fromUtf8("图像大小"));
-        message->button(QMessageBox::Ok)->click();
-      });
+    qt_test::AnswerNextModal([this, path](QWidget& modal) {
+      ASSERT_TRUE(qt_test::AcceptFileDialog(modal, path));
+      qt_test::CloseNextMessageBox(pictureSize);
     });
     Menu("mnuOpen").trigger();
+    ASSERT_TRUE(pictureSize.has_value());
+    EXPECT_EQ(pictureSize->title, QString::fromUtf8("图像大小"));
   }
 
   void ChooseCurveColour() {
-    QWidget& area = app.Window().PictureBox().Area();
-    const QPoint onCurve(kFirstColumn, CurveRow(0));
-    SendMouse(area, QEvent::MouseMove, onCurve, Qt::NoButton);
-    SendMouse(area, QEvent::MouseButtonPress, onCurve, Qt::LeftButton);
-    SendMouse(area, QEvent::MouseButtonRelease, onCurve, Qt::LeftButton);
-    SendMouse(area, QEvent::MouseButtonDblClick, onCurve, Qt::LeftButton);
-    SendMouse(area, QEvent::MouseButtonRelease, onCurve, Qt::LeftButton);
+    qt_test::DoubleClick(PictureArea(), QPoint(kFirstColumn, CurveRow(0)));
     QApplication::processEvents();
   }
 
@@ -192,11 +115,8 @@ class EndToEndTest : public ::testing::Test {
       }
       if (answer.floatData) dialog.findChild<QRadioButton*>(QStringLiteral("optFloat"))->click();
       qt_test::AnswerNextModal([this](QWidget& box) {
-        auto* message = qobject_cast<QMessageBox*>(&box);
-        ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->text(), QString::fromUtf8("转换完成！"));
         dialogHiddenAtEnd = !dialogWindow->isVisible();
-        message->button(QMessageBox::Ok)->click();
+        completion = CloseMessageBox(box);
       });
       dialogWindow = &dialog;
       auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("txtYMax"));
@@ -204,12 +124,8 @@ class EndToEndTest : public ::testing::Test {
       PressKey(*box, answer.confirmKey);
     });
     Menu("mnuChange").trigger();
-  }
-
-  std::string DataFileText() const {
-    QFile file(DataFilePath());
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll().toStdString();
+    ASSERT_TRUE(completion.has_value());
+    EXPECT_EQ(completion->text, QString::fromUtf8("转换完成！"));
   }
 
   void RunToDataFile(const DialogAnswer& answer) {
@@ -221,10 +137,7 @@ class EndToEndTest : public ::testing::Test {
     Convert(answer);
   }
 
-  RecordingOpener opener;
-  ui::qt::QtApp app;
-  QTimer watchdog;
-  bool timedOut = false;
+  std::optional<qt_test::ShownMessage> pictureSize, completion;
   QWidget* dialogWindow = nullptr;
   bool dialogHiddenAtEnd = false;
 };
@@ -233,7 +146,7 @@ TEST_F(EndToEndTest, EnterInTheDialogWritesTheCurvesDataInIntegers) {
   // The region is the curve's extent: columns 10..109, rows 10..70; these edge
   // values give back x = k - 50 and y = 160 - (k * 37) % 61.
   RunToDataFile({-50, 49, 100, 160, false, Qt::Key_Return});
-  ASSERT_FALSE(timedOut);
+  ASSERT_FALSE(watchdog.Fired());
 
   std::string expected;
   for (int k = 0; k < kPoints; ++k) {
@@ -248,7 +161,7 @@ TEST_F(EndToEndTest, EnterInTheDialogWritesTheCurvesDataInIntegers) {
 TEST_F(EndToEndTest, EscInTheDialogConfirmsTooAndWritesFloatingPointData) {
   // Half a data unit per pixel: x = 10 + k / 2, y = 50 + (70 - row) / 2.
   RunToDataFile({10, 59.5, 50, 80, true, Qt::Key_Escape});
-  ASSERT_FALSE(timedOut);
+  ASSERT_FALSE(watchdog.Fired());
 
   std::string expected;
   for (int k = 0; k < kPoints; ++k) {
@@ -290,7 +203,7 @@ TEST_F(EndToEndTest, ClosingTheMainWindowWhileTheDialogWaitsTakesTheDialogAway) 
     app.Window().close();
   });
   Menu("mnuChange").trigger();
-  ASSERT_FALSE(timedOut);
+  ASSERT_FALSE(watchdog.Fired());
   EXPECT_TRUE(dialogWasShown);
   EXPECT_TRUE(ShownWindowsNamed("ParameterDialog").empty());
   EXPECT_FALSE(QFile::exists(DataFilePath()));
@@ -299,9 +212,7 @@ TEST_F(EndToEndTest, ClosingTheMainWindowWhileTheDialogWaitsTakesTheDialogAway) 
 
 // Answers the completion message, then presses Enter in the dialog's first box.
 void ConfirmAndAnswerCompletion(QWidget& dialog) {
-  qt_test::AnswerNextModal([](QWidget& box) {
-    if (auto* message = qobject_cast<QMessageBox*>(&box)) message->button(QMessageBox::Ok)->click();
-  });
+  qt_test::AnswerNextModal([](QWidget& box) { CloseMessageBox(box); });
   PressKey(*dialog.findChild<QLineEdit*>(QStringLiteral("txtXStart")), Qt::Key_Return);
 }
 
@@ -319,28 +230,22 @@ TEST_F(EndToEndTest, ComingBackFromTheMainWindowShowsTheSettingsAgain) {
     ConfirmAndAnswerCompletion(dialog);
   });
   Menu("mnuChange").trigger();
-  ASSERT_FALSE(timedOut);
-  // The whole title card is the region: its width is the default x end.
-  EXPECT_EQ(textAfterReturn, QString::number(app.Logic().RegionWidth));
+  ASSERT_FALSE(watchdog.Fired());
+  // The whole title card, 479 pixels wide, is the region: its width is the default x end.
+  EXPECT_EQ(textAfterReturn, "479");
 }
 
 TEST_F(EndToEndTest, ARefusedIntervalKeepsWhatWasTypedAfterItsMessageCloses) {
   ChooseCurveColour();
-  QString message, xMaxAfterMessage;
+  std::optional<qt_test::ShownMessage> refusal;
+  QString xMaxAfterMessage;
   bool shownAfterMessage = false;
   WhenFound(ActiveParamDialog, [&](QWidget& dialog) {
     auto* xMax = dialog.findChild<QLineEdit*>(QStringLiteral("txtXMax"));
     auto* interval = dialog.findChild<QLineEdit*>(QStringLiteral("txtDatSamp"));
     xMax->setText(QStringLiteral("77"));
     interval->setText(QStringLiteral("100000"));
-    qt_test::AnswerNextModal([&message](QWidget& box) {
-      auto* critical = qobject_cast<QMessageBox*>(&box);
-      ASSERT_NE(critical, nullptr);
-      message = critical->text();
-      EXPECT_EQ(critical->windowTitle(), QString::fromUtf8("提示信息"));
-      EXPECT_EQ(critical->icon(), QMessageBox::Critical);
-      critical->button(QMessageBox::Ok)->click();
-    });
+    qt_test::CloseNextMessageBox(refusal);
     PressKey(*interval, Qt::Key_Return);
     // The window system gives the focus back to the dialog (offscreen needs a push).
     dialog.activateWindow();
@@ -351,8 +256,11 @@ TEST_F(EndToEndTest, ARefusedIntervalKeepsWhatWasTypedAfterItsMessageCloses) {
     ConfirmAndAnswerCompletion(dialog);
   });
   Menu("mnuChange").trigger();
-  ASSERT_FALSE(timedOut);
-  EXPECT_EQ(message, QString::fromUtf8("采样间隔不能大于区域长度"));
+  ASSERT_FALSE(watchdog.Fired());
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_EQ(refusal->text, QString::fromUtf8("采样间隔不能大于区域长度"));
+  EXPECT_EQ(refusal->title, QString::fromUtf8("提示信息"));
+  EXPECT_EQ(refusal->icon, QMessageBox::Critical);
   EXPECT_TRUE(shownAfterMessage);
   EXPECT_EQ(xMaxAfterMessage, "77");
   EXPECT_FLOAT_EQ(app.Settings().XMax, 77.f);

@@ -2,39 +2,22 @@
 // opened, refused and saved, a colour chosen with the mouse, a handle dragged.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <optional>
 #include <string>
 
-#include "QtModalHelper.h"
-#include "ui/qt/QtApp.h"
-#include "ui/qt/QtPictureArea.h"
-#include "ui/qt/QtPictureBox.h"
+#include "ProgramFixture.h"
+#include "QtTestSupport.h"
+#include "ui/qt/QtColours.h"
 #include "ui/qt/QtResources.h"
 
 namespace {
 
-struct Shown {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-               Qt::MouseButtons held) {
-  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
-                    Qt::NoModifier);
-  QApplication::sendEvent(&widget, &event);
-}
+using qt_test::ShownMessage;
 
 // A white GIF (Qt reads GIF but cannot write it). Its LZW codes stay 3 bits wide
 // because a clear code follows every two pixels.
@@ -71,45 +54,20 @@ QByteArray WhiteGif(int width, int height) {
   return gif.append('\0').append(';');
 }
 
-class MainWindowCommandsTest : public ::testing::Test {
+class MainWindowCommandsTest : public qt_test::ProgramTest {
  protected:
-  MainWindowCommandsTest() {
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-      ADD_FAILURE() << "a modal window was left open";
-      while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    watchdog.start(30000);
-    app.Start();
-    QApplication::processEvents();
-  }
-  ~MainWindowCommandsTest() override { watchdog.stop(); }
-
-  QAction& Menu(const char* name) {
-    auto* action = app.Window().findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(action, nullptr) << name;
-    return *action;
-  }
-
   // Answers the file dialog with `path`, then records and closes the message box
   // that follows (the picture's size, or why it was refused).
-  Shown RunFileCommand(const char* menu, const QString& path) {
-    Shown shown;
+  ShownMessage RunFileCommand(const char* menu, const QString& path) {
+    std::optional<ShownMessage> shown;
     qt_test::AnswerNextModal([path, &shown](QWidget& modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(&modal);
-      ASSERT_NE(dialog, nullptr);
-      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-      qt_test::AnswerNextModal([&shown](QWidget& box) {
-        auto* message = qobject_cast<QMessageBox*>(&box);
-        ASSERT_NE(message, nullptr);
-        shown = {message->windowTitle(), message->text(), message->icon()};
-        message->button(QMessageBox::Ok)->click();
-      });
+      ASSERT_TRUE(qt_test::AcceptFileDialog(modal, path));
+      qt_test::CloseNextMessageBox(shown);
     });
     Menu(menu).trigger();
     QApplication::processEvents();
-    return shown;
+    EXPECT_TRUE(shown.has_value()) << menu;
+    return shown.value_or(ShownMessage{});
   }
 
   QString SavedPicture(const QImage& image, const char* name, const char* format) {
@@ -126,11 +84,7 @@ class MainWindowCommandsTest : public ::testing::Test {
     return path;
   }
 
-  QWidget& PictureArea() { return app.Window().PictureBox().Area(); }
-
-  ui::qt::QtApp app;
   QTemporaryDir folder;
-  QTimer watchdog;
 };
 
 TEST_F(MainWindowCommandsTest, OpensBmpJpegAndGifAndFitsTheWindowToEach) {
@@ -145,7 +99,7 @@ TEST_F(MainWindowCommandsTest, OpensBmpJpegAndGifAndFitsTheWindowToEach) {
     const QString path = QByteArray(picture.format) == "GIF"
                              ? Written(picture.name, WhiteGif(picture.width, picture.height))
                              : SavedPicture(image, picture.name, picture.format);
-    const Shown shown = RunFileCommand("mnuOpen", path);
+    const ShownMessage shown = RunFileCommand("mnuOpen", path);
     EXPECT_EQ(shown.title, QString::fromUtf8("图像大小")) << picture.name;
     EXPECT_EQ(shown.text, QString::fromUtf8("长：%1 宽：%2").arg(picture.width).arg(picture.height))
         << picture.name;
@@ -166,11 +120,12 @@ TEST_F(MainWindowCommandsTest, ACorruptFileIsRefusedAndThePictureStays) {
   file.close();
   const float width = app.Window().Width(), height = app.Window().Height();
 
-  const Shown shown = RunFileCommand("mnuOpen", path);
+  const ShownMessage shown = RunFileCommand("mnuOpen", path);
 
   EXPECT_EQ(shown.title, QString::fromUtf8("提示信息"));
   EXPECT_EQ(shown.icon, QMessageBox::Critical);
-  EXPECT_TRUE(shown.text.contains(path)) << shown.text.toStdString();
+  EXPECT_EQ(shown.text.toStdString(),
+            "无法打开图片文件：" + path.toStdString() + "\n图片文件已损坏，无法读取");
   EXPECT_EQ(app.Window().PicBmp().GetPicture()->Width(), 479);
   EXPECT_EQ(app.Window().PicBmp().InnerHeight(), 325);
   EXPECT_EQ(app.Window().Width(), width);
@@ -179,12 +134,8 @@ TEST_F(MainWindowCommandsTest, ACorruptFileIsRefusedAndThePictureStays) {
 
 TEST_F(MainWindowCommandsTest, SaveWritesTheTitleCardAsItIs) {
   const QString path = folder.filePath(QStringLiteral("card"));  // no suffix: kept as typed
-  qt_test::AnswerNextModal([path](QWidget& modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-  });
+  qt_test::AnswerNextModal(
+      [path](QWidget& modal) { ASSERT_TRUE(qt_test::AcceptFileDialog(modal, path)); });
   Menu("mmuSave").trigger();
   QApplication::processEvents();
 
@@ -202,12 +153,7 @@ TEST_F(MainWindowCommandsTest, ADoubleClickOverAKnownPixelChoosesItsColour) {
   image.setPixel(12, 7, qRgb(10, 200, 30));
   RunFileCommand("mnuOpen", SavedPicture(image, "dot.bmp", "BMP"));
 
-  QWidget& area = PictureArea();
-  SendMouse(area, QEvent::MouseMove, {12, 7}, Qt::NoButton, Qt::NoButton);
-  SendMouse(area, QEvent::MouseButtonPress, {12, 7}, Qt::LeftButton, Qt::LeftButton);
-  SendMouse(area, QEvent::MouseButtonRelease, {12, 7}, Qt::LeftButton, Qt::NoButton);
-  SendMouse(area, QEvent::MouseButtonDblClick, {12, 7}, Qt::LeftButton, Qt::LeftButton);
-  SendMouse(area, QEvent::MouseButtonRelease, {12, 7}, Qt::LeftButton, Qt::NoButton);
+  qt_test::DoubleClick(PictureArea(), {12, 7});
 
   const digitiser::ColourValue green = 10 | (200 << 8) | (30 << 16);  // red in the lowest byte
   EXPECT_EQ(app.Logic().CurveColor, green);
@@ -222,25 +168,24 @@ TEST_F(MainWindowCommandsTest, DraggingTheBottomHandleMovesTheBottomEdge) {
   image.setPixel(20, 30, qRgb(0, 0, 255));
   image.setPixel(60, 50, qRgb(0, 0, 255));
   RunFileCommand("mnuOpen", SavedPicture(image, "two.bmp", "BMP"));
-  QWidget& area = PictureArea();
-  SendMouse(area, QEvent::MouseMove, {20, 30}, Qt::NoButton, Qt::NoButton);
-  SendMouse(area, QEvent::MouseButtonDblClick, {20, 30}, Qt::LeftButton, Qt::LeftButton);
+  qt_test::DoubleClick(PictureArea(), {20, 30});
   Menu("mnuScan").trigger();
   ASSERT_EQ(app.Logic().RegionHeight, 20);
 
   auto* handle = app.Window().findChild<QWidget*>(QStringLiteral("picDown"));
   ASSERT_NE(handle, nullptr);
   ASSERT_TRUE(handle->isVisible());
-  SendMouse(*handle, QEvent::MouseButtonPress, {5, 0}, Qt::LeftButton, Qt::LeftButton);
-  SendMouse(*handle, QEvent::MouseMove, {5, 7}, Qt::NoButton, Qt::LeftButton);
-  SendMouse(*handle, QEvent::MouseButtonRelease, {5, 7}, Qt::LeftButton, Qt::NoButton);
+  qt_test::Drag(*handle, {5, 0}, {5, 7});
 
   EXPECT_EQ(app.Logic().RegionTop, 30);
   EXPECT_EQ(app.Logic().RegionHeight, 27);
   EXPECT_EQ(app.Window().windowTitle(), QString::fromUtf8("曲线区域长：40 宽：27"));
-  // The rectangle's bottom border is now read on row 57.
+  // The rectangle's last row is now 56, dotted from its corner; the bottom handle lies below it.
   const digitiser::PixelReader& pixels = app.Window().PicBmp().Pixels();
-  EXPECT_NE(pixels.PixelAt(20, 57), 0x00FFFFFFu);
+  const digitiser::ColourValue text = ui::qt::ToColourValue(ui::qt::WindowTextColour());
+  EXPECT_EQ(pixels.PixelAt(20, 56), text);
+  EXPECT_EQ(pixels.PixelAt(21, 56), 0x00FFFFFFu);
+  EXPECT_EQ(pixels.PixelAt(21, 57), text);
   EXPECT_EQ(pixels.PixelAt(21, 58), 0x00FFFFFFu);
 }
 

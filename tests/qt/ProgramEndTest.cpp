@@ -3,22 +3,18 @@
 // the application's own event loop, which must return.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
 #include <functional>
-#include <string>
-#include <vector>
 
-#include "RecordingOpener.h"
-#include "ui/qt/QtApp.h"
-#include "ui/qt/QtPictureArea.h"
-#include "ui/qt/QtPictureBox.h"
+#include "ProgramFixture.h"
+#include "QtTestSupport.h"
 
 namespace {
 
-using qt_test::RecordingOpener;
+using qt_test::DataFilePath;
+using qt_test::ShownWindowNamed;
 
 bool AnyWindowShown() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -27,43 +23,11 @@ bool AnyWindowShown() {
   return false;
 }
 
-QWidget* ShownWindowNamed(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
-  }
-  return nullptr;
-}
-
-// Runs `act` once `ready` holds, looking every 5 ms.
-void When(std::function<bool()> ready, std::function<void()> act) {
-  QTimer::singleShot(5, [ready = std::move(ready), act = std::move(act)]() mutable {
-    if (ready()) {
-      act();
-    } else {
-      When(std::move(ready), std::move(act));
-    }
-  });
-}
-
-class ProgramEndTest : public ::testing::Test {
+class ProgramEndTest : public qt_test::ProgramTest {
  protected:
-  ProgramEndTest() : app(&opener) {
-    QFile::remove(DataFilePath());
-    app.Start();
-  }
   ~ProgramEndTest() override {
     QFile::remove(DataFilePath());
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
-  }
-
-  static QString DataFilePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/vmlx.txt");
-  }
-
-  QAction& Menu(const char* name) {
-    auto* action = app.Window().findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(action, nullptr) << name;
-    return *action;
   }
 
   // The title card's white becomes the colour; the whole picture the region.
@@ -75,31 +39,25 @@ class ProgramEndTest : public ::testing::Test {
   // Runs the program's event loop with `start` as its first event; true when the
   // loop returned by itself within a few seconds.
   bool RunUntilTheProgramEnds(std::function<void()> start) {
-    bool watchdogFired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&watchdogFired] {
-      watchdogFired = true;
-      for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
-      QCoreApplication::exit(1);
-    });
-    watchdog.start(10000);
+    const qt_test::ModalWatchdog deadline(
+        [] {
+          for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+          QCoreApplication::exit(1);
+        },
+        10000);
     QTimer::singleShot(0, std::move(start));
     const int code = QApplication::exec();
-    watchdog.stop();
-    return !watchdogFired && code == 0;
+    return !deadline.Fired() && code == 0;
   }
 
   // Converts, and runs `act` once the parameter dialog is shown.
   bool ConvertAndWhenTheDialogShows(std::function<void()> act) {
     return RunUntilTheProgramEnds([this, act = std::move(act)] {
-      When([] { return ShownWindowNamed("ParameterDialog") != nullptr; }, act);
+      qt_test::WhenFound([] { return ShownWindowNamed("ParameterDialog"); },
+                         [act](QWidget&) { act(); });
       Menu("mnuChange").trigger();
     });
   }
-
-  RecordingOpener opener;
-  ui::qt::QtApp app;
 };
 
 TEST_F(ProgramEndTest, ClosingTheMainWindowEndsTheProgram) {

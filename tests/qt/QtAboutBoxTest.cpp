@@ -35,22 +35,12 @@ TEST_F(QtAboutBoxTest, WindowIsAFixedToolWindowWithACloseButtonOnly) {
 }
 
 TEST_F(QtAboutBoxTest, ControlsStandAtTheirPlaces) {
-  struct Place {
-    const char* name;
-    QRect pixels;
-  };
-  const Place labels[] = {
-      {"Label1", {8, 8, 273, 25}}, {"Label2", {8, 56, 281, 17}}, {"Label3", {8, 80, 225, 25}}};
-  for (const Place& place : labels) {
-    EXPECT_EQ(Child<QLabel>(place.name).geometry(), place.pixels) << place.name;
-  }
-  EXPECT_EQ(Child<QLabel>("Label1").text(), "Vomlix V0.92");
-  EXPECT_FALSE(Child<QLabel>("Label2").text().isEmpty());
-  EXPECT_FALSE(Child<QLabel>("Label3").text().isEmpty());
-  auto& cmdOK = Child<QPushButton>("cmdOK");
-  EXPECT_EQ(cmdOK.geometry(), QRect(240, 64, 44, 31));
-  EXPECT_EQ(cmdOK.text(), QString::fromUtf8("确定"));
-  EXPECT_TRUE(cmdOK.isDefault());
+  ExpectPlaced<QLabel>({{"Label1", "Vomlix V0.92", {8, 8, 273, 25}},
+                        {"Label2", "© 2026 Vomlix 开发者", {8, 56, 281, 17}},
+                        {"Label3", "Contact: the project's issues", {8, 80, 225, 25}}},
+                       "AboutBox");
+  ExpectPlaced<QPushButton>({{"cmdOK", "确定", {240, 64, 44, 31}}}, "AboutBox");
+  EXPECT_TRUE(Child<QPushButton>("cmdOK").isDefault());
   EXPECT_EQ(Child<QFrame>("Line1").geometry(), QRect(8, 48, 273, 1));
 }
 
@@ -114,15 +104,7 @@ TEST_F(QtAboutBoxTest, EnterEscAndOkReportOkAndTheViewMayGoInsideTheReport) {
 }
 
 TEST_F(QtAboutBoxTest, CloseButtonReportsClosedAndTheViewMayGoInsideTheReport) {
-  ShowAndSettle();
-  QPointer<QWidget> window = &Window();
-  events.onClose = [this] { view.reset(); };
-  window->close();
-  EXPECT_EQ(events.closings, 1);
-  EXPECT_EQ(events.okClicks, 0);
-  EXPECT_EQ(view, nullptr);
-  Settle();
-  EXPECT_TRUE(window.isNull());
+  ExpectTheCloseButtonReportsCloseAndTheViewMayGoInsideTheReport();
 }
 
 TEST_F(QtAboutBoxTest, OkHoldsTheFocus) {

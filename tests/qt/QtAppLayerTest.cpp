@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <string>
-#include <vector>
 
 #include "RecordingOpener.h"
 #include "ui/qt/QtApp.h"
@@ -17,8 +15,6 @@ TEST(QtApp, UsesTheOpenerItIsGivenAndStartsWithTheTitleCardShown) {
   RecordingOpener opener;
   ui::qt::QtApp app(&opener);
   EXPECT_EQ(&app.Services().opener, &opener);
-  app.Services().opener.Open("/tmp/vmlx.txt");
-  EXPECT_EQ(opener.paths, std::vector<std::string>({"/tmp/vmlx.txt"}));
 
   app.Start();
   QApplication::processEvents();

@@ -4,29 +4,18 @@
 // controls and to let its events settle.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
+#include "QtTestSupport.h"
 #include "ui/toolkit/Dialogs.h"
 
 namespace qt_test {
-
-// Handles what is pending, deletions the windows left to the event loop included.
-inline void Settle() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-}
-
-inline void PressKey(QWidget& widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &release);
-}
 
 // Counts what a dialog's window reports; runs the hooks inside the report.
 class RecordingDialogEvents : public ui::DialogEvents {
@@ -63,6 +52,38 @@ class DialogViewTest : public ::testing::Test {
   void ShowAndSettle() {
     view->Show();
     Settle();
+  }
+
+  struct Placed {
+    const char* name;
+    const char* text;  // caption or first text
+    QRect pixels;      // in its parent, at 15 twips per pixel
+  };
+  // Each `Widget` named in `places` shows its text at its place in `parent`.
+  template <typename Widget>
+  void ExpectPlaced(std::initializer_list<Placed> places, const char* parent) const {
+    for (const Placed& c : places) {
+      const Widget& widget = Child<Widget>(c.name);
+      EXPECT_EQ(widget.geometry(), c.pixels) << c.name;
+      EXPECT_EQ(widget.text().toStdString(), c.text) << c.name;
+      EXPECT_EQ(widget.parentWidget()->objectName().toStdString(), parent) << c.name;
+    }
+  }
+
+  // The title bar's close button, with the view destroyed inside the report as
+  // the window logic does when it unloads the dialog there.
+  void ExpectTheCloseButtonReportsCloseAndTheViewMayGoInsideTheReport() {
+    ShowAndSettle();
+    QPointer<QWidget> window = &Window();
+    events.onClose = [this] { view.reset(); };
+    window->close();
+    EXPECT_EQ(events.closings, 1);
+    EXPECT_EQ(events.okClicks, 0);
+    EXPECT_EQ(view, nullptr);
+    ASSERT_FALSE(window.isNull());  // deleted later, not inside its own close event
+    EXPECT_FALSE(window->isVisible());
+    Settle();
+    EXPECT_TRUE(window.isNull());
   }
 
   RecordingDialogEvents events;

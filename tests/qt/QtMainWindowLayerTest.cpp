@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <vector>
 
+#include "QtTestSupport.h"
 #include "ui/qt/QtColours.h"
 #include "ui/qt/QtMainWindow.h"
 #include "ui/qt/QtPictureArea.h"
@@ -48,8 +48,8 @@ void ExpectGeometryRoundTrip(ui::qt::QtMainWindow& window) {
   window.SetLeft(2115);    // 141 pixels
   window.SetTop(1537.5f);  // 102.5 pixels: the toolkit takes whole pixels
   EXPECT_EQ(window.Left(), 2115.0f);
-  EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(141, qRound(102.5)));
-  EXPECT_EQ(window.Top(), window.frameGeometry().y() * 15.0f);
+  EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(141, 103));
+  EXPECT_EQ(window.Top(), 1545.0f);
   window.SetLeft(-300);  // off the screen's left edge is allowed
   EXPECT_EQ(window.Left(), -300.0f);
 }
@@ -157,12 +157,7 @@ struct Reported {
   float y;
 };
 
-// Sends one pointer event to `target`, at `place` in its own pixels.
-void Send(QWidget& target, QEvent::Type type, QPointF place, Qt::MouseButton button,
-          Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QMouseEvent event(type, place, target.mapToGlobal(place), button, held, modifiers);
-  QApplication::sendEvent(&target, &event);
-}
+using qt_test::SendMouse;
 
 class PointerTest : public MainWindowTest {
  protected:
@@ -180,10 +175,10 @@ class PointerTest : public MainWindowTest {
 
 TEST_F(PointerTest, PictureReportsButtonsAsASumAndPlacesInPicturePixels) {
   QWidget& area = window.PictureBox().Area();
-  Send(area, QEvent::MouseMove, {10.5, 20.25}, Qt::NoButton, Qt::LeftButton | Qt::MiddleButton,
-       Qt::ShiftModifier | Qt::AltModifier);
-  Send(area, QEvent::MouseButtonPress, {3, 4}, Qt::RightButton, Qt::RightButton | Qt::LeftButton,
-       Qt::ControlModifier);
+  SendMouse(area, QEvent::MouseMove, {10.5, 20.25}, Qt::NoButton, Qt::LeftButton | Qt::MiddleButton,
+            Qt::ShiftModifier | Qt::AltModifier);
+  SendMouse(area, QEvent::MouseButtonPress, {3, 4}, Qt::RightButton,
+            Qt::RightButton | Qt::LeftButton, Qt::ControlModifier);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0].button, 5);
   EXPECT_EQ(moves[0].shift, 5);
@@ -197,10 +192,10 @@ TEST_F(PointerTest, PictureReportsButtonsAsASumAndPlacesInPicturePixels) {
 
 TEST_F(PointerTest, OnlyALeftDoubleClickIsADoubleClick) {
   QWidget& area = window.PictureBox().Area();
-  Send(area, QEvent::MouseButtonDblClick, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(area, QEvent::MouseButtonDblClick, {1, 1}, Qt::LeftButton, Qt::LeftButton);
   EXPECT_EQ(doubleClicks, 1);
   EXPECT_TRUE(downs.empty());
-  Send(area, QEvent::MouseButtonDblClick, {1, 1}, Qt::RightButton, Qt::RightButton);
+  SendMouse(area, QEvent::MouseButtonDblClick, {1, 1}, Qt::RightButton, Qt::RightButton);
   EXPECT_EQ(doubleClicks, 1);
   ASSERT_EQ(downs.size(), 1u);
   EXPECT_EQ(downs[0].button, 2) << "a quick second right press still resets";
@@ -220,8 +215,8 @@ TEST_F(PointerTest, HandlesReportMovesRelativeToThemselvesAndKeepPressesFromTheP
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->geometry(), QRect(50, 30, 100, 1));
   EXPECT_EQ(widget->cursor().shape(), Qt::SizeVerCursor);
-  Send(*widget, QEvent::MouseButtonPress, {5, 0}, Qt::RightButton, Qt::RightButton);
-  Send(*widget, QEvent::MouseMove, {5, 7.5}, Qt::NoButton, Qt::LeftButton);
+  SendMouse(*widget, QEvent::MouseButtonPress, {5, 0}, Qt::RightButton, Qt::RightButton);
+  SendMouse(*widget, QEvent::MouseMove, {5, 7.5}, Qt::NoButton, Qt::LeftButton);
   EXPECT_TRUE(downs.empty()) << "a press on a handle is not the picture's";
   ASSERT_EQ(handleMoves.size(), 1u);
   EXPECT_EQ(handleMoves[0].button, 1);

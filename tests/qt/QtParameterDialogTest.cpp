@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -34,47 +33,22 @@ void ActivateAnotherProgram() {
 using QtParameterDialogTest =
     qt_test::DialogViewTest<ui::qt::QtParameterDialog, ui::ParameterDialogView>;
 
-struct ControlPlace {
-  const char* name;
-  const char* text;  // caption, title or first text
-  QRect pixels;      // relative to the container, at 15 twips per pixel
-};
-
 TEST_F(QtParameterDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
-  const ControlPlace labels[] = {
-      {"Label1", "X轴起点：", {16, 24, 57, 17}},
-      {"Label3", "X轴终点：", {128, 24, 57, 17}},
-      {"Label2", "Y轴起点：", {16, 48, 57, 17}},
-      {"Label4", "Y轴终点：", {128, 48, 57, 17}},
-      {"Label5", "采样间隔（单位为像素）：", {16, 72, 169, 17}},
-  };
-  for (const ControlPlace& c : labels) {
-    auto& label = Child<QLabel>(c.name);
-    EXPECT_EQ(label.geometry(), c.pixels) << c.name;
-    EXPECT_EQ(label.text(), QString::fromUtf8(c.text)) << c.name;
-    EXPECT_EQ(label.parentWidget()->objectName(), "Frame1") << c.name;
-  }
-  const ControlPlace boxes[] = {
-      {"txtXStart", "0", {72, 24, 49, 19}},   {"txtXMax", "0", {184, 24, 49, 19}},
-      {"txtYStart", "0", {72, 48, 49, 19}},   {"txtYMax", "0", {184, 48, 49, 19}},
-      {"txtDatSamp", "0", {160, 72, 73, 19}},
-  };
-  for (const ControlPlace& c : boxes) {
-    auto& box = Child<QLineEdit>(c.name);
-    EXPECT_EQ(box.geometry(), c.pixels) << c.name;
-    EXPECT_EQ(box.text(), QString::fromUtf8(c.text)) << c.name;
-    EXPECT_EQ(box.parentWidget()->objectName(), "Frame1") << c.name;
-  }
-  const ControlPlace options[] = {
-      {"optInt", "整型", {16, 16, 49, 17}},
-      {"optFloat", "浮点", {72, 16, 49, 17}},
-  };
-  for (const ControlPlace& c : options) {
-    auto& option = Child<QRadioButton>(c.name);
-    EXPECT_EQ(option.geometry(), c.pixels) << c.name;
-    EXPECT_EQ(option.text(), QString::fromUtf8(c.text)) << c.name;
-    EXPECT_EQ(option.parentWidget()->objectName(), "Frame2") << c.name;
-  }
+  ExpectPlaced<QLabel>({{"Label1", "X轴起点：", {16, 24, 57, 17}},
+                        {"Label3", "X轴终点：", {128, 24, 57, 17}},
+                        {"Label2", "Y轴起点：", {16, 48, 57, 17}},
+                        {"Label4", "Y轴终点：", {128, 48, 57, 17}},
+                        {"Label5", "采样间隔（单位为像素）：", {16, 72, 169, 17}}},
+                       "Frame1");
+  ExpectPlaced<QLineEdit>({{"txtXStart", "0", {72, 24, 49, 19}},
+                           {"txtXMax", "0", {184, 24, 49, 19}},
+                           {"txtYStart", "0", {72, 48, 49, 19}},
+                           {"txtYMax", "0", {184, 48, 49, 19}},
+                           {"txtDatSamp", "0", {160, 72, 73, 19}}},
+                          "Frame1");
+  ExpectPlaced<QRadioButton>(
+      {{"optInt", "整型", {16, 16, 49, 17}}, {"optFloat", "浮点", {72, 16, 49, 17}}}, "Frame2");
+  ExpectPlaced<QPushButton>({{"cmdOK", "确定", {160, 104, 76, 31}}}, "Frame1");
   EXPECT_TRUE(Child<QRadioButton>("optInt").isChecked());
   EXPECT_FALSE(Child<QRadioButton>("optFloat").isChecked());
 
@@ -84,10 +58,7 @@ TEST_F(QtParameterDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
   auto& frame2 = Child<QGroupBox>("Frame2");
   EXPECT_EQ(frame2.geometry(), QRect(16, 96, 129, 41));
   EXPECT_EQ(frame2.title(), QString::fromUtf8("数据类型"));
-  auto& cmdOK = Child<QPushButton>("cmdOK");
-  EXPECT_EQ(cmdOK.geometry(), QRect(160, 104, 76, 31));
-  EXPECT_EQ(cmdOK.text(), QString::fromUtf8("确定"));
-  EXPECT_TRUE(cmdOK.isDefault());
+  EXPECT_TRUE(Child<QPushButton>("cmdOK").isDefault());
 }
 
 TEST_F(QtParameterDialogTest, WindowIsAFixedDialogWithACloseButtonOnly) {
@@ -222,17 +193,7 @@ TEST_F(QtParameterDialogTest, KeepOnTopSetsTheHintAndLeavesTheWindowShown) {
 }
 
 TEST_F(QtParameterDialogTest, CloseButtonReportsUnloadAndTheViewMayGoInsideTheReport) {
-  ShowAndSettle();
-  QPointer<QWidget> window = &Window();
-  events.onClose = [this] { view.reset(); };
-  window->close();
-  EXPECT_EQ(events.closings, 1);
-  EXPECT_EQ(events.okClicks, 0);
-  EXPECT_EQ(view, nullptr);
-  ASSERT_FALSE(window.isNull());  // deleted later, not inside its own close event
-  EXPECT_FALSE(window->isVisible());
-  Settle();
-  EXPECT_TRUE(window.isNull());
+  ExpectTheCloseButtonReportsCloseAndTheViewMayGoInsideTheReport();
 }
 
 TEST_F(QtParameterDialogTest, DestroyingTheViewFromOutsideTakesTheWindowAtOnce) {
@@ -298,9 +259,7 @@ TEST_F(ActivationTest, ComingBackFromAnotherProgramReportsNothing) {
 
 TEST_F(ActivationTest, ClosingTheDialogsOwnMessageBoxReportsNothing) {
   ShowAndSettle();
-  QTimer::singleShot(50, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
-  });
+  qt_test::AnswerNextModal([](QWidget& box) { box.close(); });
   QMessageBox::critical(&Window(), "提示信息", "X终点不能小于起点");
   // The window system gives the focus back to the dialog (offscreen needs a push).
   ActivateDialog();

@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QWidget>
 #include <cfenv>
-#include <cmath>
-#include <limits>
 
 #include "ui/qt/QtColours.h"
 #include "ui/qt/QtMainWindow.h"
@@ -88,7 +86,7 @@ TEST_F(PictureBoxTest, TheDottedRectangleIsReadWhereShownAndNotWhenHidden) {
   EXPECT_EQ(Read(3, 1), kWhite);
   EXPECT_EQ(Read(4, 1), Text());
   EXPECT_EQ(Read(7, 2), Text());  // right column: (7-2)+(2-1) even
-  EXPECT_EQ(Read(7, 3), 0x00FF0000u) << "inside is transparent? no: the border passes here";
+  EXPECT_EQ(Read(7, 3), 0x00FF0000u) << "a gap in the right column: (7-2)+(3-1) odd";
   EXPECT_EQ(Read(2, 5), Text());  // bottom row: (0)+(4) even
   EXPECT_EQ(Read(4, 3), kWhite) << "inside";
   EXPECT_EQ(Read(8, 1), kWhite) << "right of it";
@@ -177,33 +175,13 @@ class PictureControlTest : public testing::Test {
   ui::qt::QtMainWindow window;
 };
 
-TEST_F(PictureControlTest, RefusesANegativeOrNonFiniteSizeAndKeepsTheOldOne) {
-  for (ui::PictureControl* control : {&window.ShpRec(), &window.PicUp(), &window.PicLeft()}) {
-    ASSERT_TRUE(control->SetWidth(7.5f));
-    ASSERT_TRUE(control->SetHeight(3.5f));
-    const float refused[] = {-0.5f, -1.0f, std::numeric_limits<float>::infinity(),
-                             std::numeric_limits<float>::quiet_NaN()};
-    for (float value : refused) {
-      EXPECT_FALSE(control->SetWidth(value)) << value;
-      EXPECT_FALSE(control->SetHeight(value)) << value;
-    }
-    EXPECT_EQ(control->Width(), 7.5f);
-    EXPECT_EQ(control->Height(), 3.5f);
-    EXPECT_TRUE(control->SetWidth(0.0f));
-    EXPECT_EQ(control->Width(), 0.0f);
-  }
-}
-
-TEST_F(PictureControlTest, KeepsHalfAndNegativePlacesAndShowsThemAtWholePixels) {
+// What a control keeps is checked with the fake's in QtPictureControlTest.cpp.
+TEST_F(PictureControlTest, ShowsHalfAndNegativePlacesAtWholePixels) {
   ui::qt::QtPictureControl& rectangle = static_cast<ui::qt::QtPictureControl&>(window.ShpRec());
-  EXPECT_TRUE(rectangle.SetLeft(-2.5f));
-  EXPECT_TRUE(rectangle.SetTop(3.5f));
-  EXPECT_TRUE(rectangle.SetWidth(10.5f));
-  EXPECT_TRUE(rectangle.SetHeight(0.5f));
-  EXPECT_EQ(rectangle.Left(), -2.5f);
-  EXPECT_EQ(rectangle.Top(), 3.5f);
-  EXPECT_EQ(rectangle.Width(), 10.5f);
-  EXPECT_EQ(rectangle.Height(), 0.5f);
+  ASSERT_TRUE(rectangle.SetLeft(-2.5f));
+  ASSERT_TRUE(rectangle.SetTop(3.5f));
+  ASSERT_TRUE(rectangle.SetWidth(10.5f));
+  ASSERT_TRUE(rectangle.SetHeight(0.5f));
   // Halves to even, as the window logic rounds the region.
   EXPECT_EQ(rectangle.ShownRect(), QRect(-2, 4, 10, 0));
 }
@@ -230,7 +208,7 @@ TEST_F(PictureControlTest, AHandleFarOutsideThePictureDrawsNothingAndDoesNotFail
   ASSERT_TRUE(right.SetHeight(1.0e10f));
   right.SetVisible(true);
   EXPECT_EQ(reader.PixelAt(478, 0), lastColumnBefore);
-  EXPECT_NE(reader.PixelAt(0, 0), kNoColour);
+  EXPECT_EQ(reader.PixelAt(0, 0), kWhite) << "the title card reads as before";
 }
 
 }  // namespace

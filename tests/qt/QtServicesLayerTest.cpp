@@ -8,15 +8,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
+#include <optional>
+#include <string>
 
-#include "QtModalHelper.h"
+#include "QtTestSupport.h"
 #include "ui/qt/QtServices.h"
 #include "ui/qt/WindowTwips.h"
 
@@ -44,10 +44,9 @@ void AnswerFileDialog(SeenDialog& seen, const QString& typed) {
             dialog->defaultSuffix()};
     if (typed.isEmpty()) {
       dialog->reject();
-      return;
+    } else {
+      EXPECT_TRUE(qt_test::AcceptFileDialog(*dialog, typed));
     }
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
 }
 
@@ -100,36 +99,28 @@ TEST_F(FileDialogTest, CancelGivesAnEmptyText) {
   EXPECT_EQ(dialogs.ShowSave({"Bitmap(*.bmp)"}, Folder().toStdString(), "保存曲线图片"), "");
 }
 
-struct SeenBox {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
-};
-
-void CloseNextMessageBox(SeenBox& seen) {
-  qt_test::AnswerNextModal([&seen](QWidget& modal) {
-    auto* box = qobject_cast<QMessageBox*>(&modal);
-    ASSERT_NE(box, nullptr);
-    seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-    box->button(QMessageBox::Ok)->click();
-  });
-}
-
 TEST(MessageBoxes, CriticalAndInformShowTheirTextTitleIconAndOnlyOk) {
+  using Show = void (ui::qt::QtMessageBoxes::*)(const std::string&, const std::string&);
+  const struct {
+    Show show;
+    const char* text;
+    const char* title;
+    QMessageBox::Icon icon;
+  } cases[] = {
+      {&ui::qt::QtMessageBoxes::Critical, "请先进行识别！", "提示信息", QMessageBox::Critical},
+      {&ui::qt::QtMessageBoxes::Inform, "长：479 宽：325", "图像大小", QMessageBox::NoIcon},
+  };
   ui::qt::QtMessageBoxes boxes;
-  SeenBox seen;
-  CloseNextMessageBox(seen);
-  boxes.Critical("请先进行识别！", "提示信息");
-  EXPECT_EQ(seen.title, QStringLiteral("提示信息"));
-  EXPECT_EQ(seen.text, QStringLiteral("请先进行识别！"));
-  EXPECT_EQ(seen.icon, QMessageBox::Critical);
-  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
-  CloseNextMessageBox(seen);
-  boxes.Inform("长：479 宽：325", "图像大小");
-  EXPECT_EQ(seen.title, QStringLiteral("图像大小"));
-  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+  for (const auto& c : cases) {
+    std::optional<qt_test::ShownMessage> seen;
+    qt_test::CloseNextMessageBox(seen);
+    (boxes.*c.show)(c.text, c.title);
+    ASSERT_TRUE(seen.has_value()) << c.text;
+    EXPECT_EQ(seen->title.toStdString(), c.title);
+    EXPECT_EQ(seen->text.toStdString(), c.text);
+    EXPECT_EQ(seen->icon, c.icon) << c.text;
+    EXPECT_EQ(seen->buttons, QMessageBox::Ok) << c.text;
+  }
 }
 
 TEST(Program, FolderIsTheProgramsAndSeparatorIsTheUsers) {

@@ -31,12 +31,7 @@ const char* RefusalText(digitiser::ConversionRefusal refusal) {
 
 void MainWindow::OnConvert() {
   MessageBoxes& messages = toolkit_.messages;
-  // A second run would need the file the first one is writing, and would change
-  // the settings under it.
-  if (scanning_) {
-    messages.Critical(main_window_texts::kConversionRunning, common_texts::kNoticeTitle);
-    return;
-  }
+  if (RefusedDuringScan()) return;
   if (!RegionReady) {
     messages.Critical(main_window_texts::kRecogniseFirst, common_texts::kNoticeTitle);
     return;
@@ -58,15 +53,18 @@ void MainWindow::OnConvert() {
     return;
   }
 
-  scanning_ = true;
+  scan_ = Scan::Conversion;
   const digitiser::ConversionStatus status = ScanRegion(planned.plan);
-  scanning_ = false;
+  scan_ = Scan::None;
   if (status == digitiser::ConversionStatus::Stopped) return;
 
   ShowRegionAfterConversion();
   const std::string& path = dataFile_.Path();
   if (status == digitiser::ConversionStatus::FileError) {
-    messages.Critical(main_window_texts::kCannotWriteDataFile + path, common_texts::kNoticeTitle);
+    std::string text = main_window_texts::kCannotWriteDataFile + path;
+    const std::string reason = main_window_texts::DataFileProblemText(dataFile_.LastProblem());
+    if (!reason.empty()) text += "\n" + reason;
+    messages.Critical(text, common_texts::kNoticeTitle);
     return;
   }
   messages.Inform(main_window_texts::kConversionDone, main_window_texts::kConversionStateTitle);
@@ -99,14 +97,15 @@ bool MainWindow::WaitForParameters() {
 
 digitiser::ConversionStatus MainWindow::ScanRegion(const digitiser::ConversionPlan& plan) {
   const digitiser::PixelReader& pixels = view_.PicBmp().Pixels();
-  // Repainted without the overlays before the first pixel is read.
+  // Repainted without the overlays before the first pixel is read; a command run
+  // during the wait may have shown the handles again.
+  HideHandles();
   view_.ShpRec().SetVisible(false);
   toolkit_.events.ProcessPendingEvents();
   if (ending_) return digitiser::ConversionStatus::Stopped;
 
-  ScanProgress progress(view_.Window(), toolkit_.events, ending_,
-                        main_window_texts::kConversionTotal, RegionWidth,
-                        main_window_texts::kConversionCurrent);
+  ScanProgress progress(window_, toolkit_.events, ending_, main_window_texts::kConversionTotal,
+                        RegionWidth, main_window_texts::kConversionCurrent);
   return digitiser::RunConversion(plan, pixels, settings_, CurveColor, ColumnHit, dataFile_,
                                   progress);
 }
@@ -115,7 +114,7 @@ void MainWindow::ShowRegionAfterConversion() {
   view_.ShpRec().SetVisible(true);
   UpdateRegionHandles();
   view_.PicBmp().Repaint();
-  view_.Window().SetCaption(MainCaption);
+  window_.SetCaption(MainCaption);
 }
 
 }  // namespace ui

@@ -8,7 +8,12 @@
 #include "digitiser/ConversionSettings.h"
 #include "digitiser/DataFile.h"
 #include "digitiser/DataFileWriter.h"
+#include "digitiser/PixelReader.h"
+#include "digitiser/Recognition.h"
+#include "digitiser/Region.h"
 #include "ui/about_box/AboutBox.h"
+#include "ui/main_window/CaptionedWindow.h"
+#include "ui/main_window/ControlPlace.h"
 #include "ui/parameter_dialog/ParameterDialog.h"
 #include "ui/toolkit/MainWindowView.h"
 #include "ui/toolkit/Services.h"
@@ -62,11 +67,26 @@ class MainWindow {
   std::int32_t RegionWidth = 0;
 
  private:
+  enum class Scan { None, Recognition, Conversion };
+
+  // The region as the user sees it: caption, rectangle, handles, and the fields.
+  struct RegionDisplay {
+    std::string caption;
+    ControlPlace rectangle, left, right, up, down;
+    digitiser::Region region;
+    bool ready = false;
+  };
+
   void HideHandles();
   void FitWindowToPicture();
-  // Shows a loaded or pasted picture and fits the window to it; without one,
-  // says `failure` and why, and leaves everything as it was.
-  void TakeNewPicture(const PictureLoad& load, const std::string& failure);
+  void ReportPictureProblem(const std::string& failure, const PictureProblem& problem);
+  // True, after saying so, while a scan reads the picture.
+  bool RefusedDuringScan();
+  RegionDisplay CurrentRegionDisplay();
+  void RestoreRegionDisplay(const RegionDisplay& display);
+  // Hides the rectangle and scans the visible area; Stopped when the program is ending.
+  digitiser::RecognitionOutcome ScanPicture(const digitiser::PixelReader& pixels,
+                                            std::int32_t width, std::int32_t height);
   // False when a step failed; what was set before it stays.
   bool UpdateRegionHandles();
   // shpRec's top, left, width and height from the region fields, in this order.
@@ -76,20 +96,22 @@ class MainWindow {
   // Offers the defaults in the parameter dialog and waits for it; false when the
   // program is ending.
   bool WaitForParameters();
-  // Hides the rectangle and converts the region; Stopped when the program is ending.
+  // Hides the rectangle and handles and converts the region; Stopped when the program is ending.
   digitiser::ConversionStatus ScanRegion(const digitiser::ConversionPlan& plan);
   // The rectangle, its handles and the caption as a conversion leaves them.
   void ShowRegionAfterConversion();
 
   MainWindowView& view_;
+  // The view's window; every caption is set through it.
+  CaptionedWindow window_;
   Toolkit& toolkit_;
   digitiser::ConversionSettings& settings_;
   digitiser::DataFileWriter dataFile_;
   ParameterDialog parameterDialog_;
   AboutBox aboutBox_;
   bool ending_ = false;
-  // From the end of a conversion's wait to the end of its scan: the data file is in use.
-  bool scanning_ = false;
+  // From a recognition's start, or the end of a conversion's wait, to the end of its scan.
+  Scan scan_ = Scan::None;
 };
 
 }  // namespace ui

@@ -18,7 +18,7 @@ void MainWindow::FitWindowToPicture() {
 
   PictureBoxView& picBmp = view_.PicBmp();
   SwatchView& shpColor = view_.ShpColor();
-  WindowView& window = view_.Window();
+  WindowView& window = window_;
   const ScreenView& screen = toolkit_.screen;
 
   if (WindowWidthAround(picBmp, shpColor) > screen.Width()) {
@@ -59,24 +59,31 @@ void MainWindow::OnOpen() {
                                                          main_window_texts::kOpenDialogTitle);
   if (path.empty()) return;
 
+  const PictureLoad load = toolkit_.pictures.Load(path);
   // A file that is missing or holds no readable picture leaves everything as it was.
-  TakeNewPicture(toolkit_.pictures.Load(path), main_window_texts::kCannotOpenPicture + path);
-}
-
-void MainWindow::OnPaste() {
-  HideHandles();
-  // Without a bitmap on the clipboard the picture stays and nothing is fitted.
-  TakeNewPicture(toolkit_.pictures.FromClipboard(), main_window_texts::kCannotPastePicture);
-}
-
-void MainWindow::TakeNewPicture(const PictureLoad& load, const std::string& failure) {
   if (!load.picture) {
-    toolkit_.messages.Critical(failure + "\n" + main_window_texts::PictureProblemText(load.problem),
-                               common_texts::kNoticeTitle);
+    ReportPictureProblem(main_window_texts::kCannotOpenPicture + path, load.problem);
     return;
   }
   view_.PicBmp().SetPicture(load.picture);
   FitWindowToPicture();
+}
+
+void MainWindow::OnPaste() {
+  HideHandles();
+  const PictureLoad load = toolkit_.pictures.FromClipboard();
+  // Without a bitmap the picture stays, and the window is fitted to it all the same.
+  if (load.picture) {
+    view_.PicBmp().SetPicture(load.picture);
+  } else {
+    ReportPictureProblem(main_window_texts::kCannotPastePicture, load.problem);
+  }
+  FitWindowToPicture();
+}
+
+void MainWindow::ReportPictureProblem(const std::string& failure, const PictureProblem& problem) {
+  toolkit_.messages.Critical(failure + "\n" + main_window_texts::PictureProblemText(problem),
+                             common_texts::kNoticeTitle);
 }
 
 void MainWindow::OnSave() {
@@ -92,9 +99,7 @@ void MainWindow::OnSave() {
   }
   const PictureProblem problem = toolkit_.pictures.SaveBmp(*picture, path);
   if (problem.kind != PictureProblem::Kind::None) {
-    toolkit_.messages.Critical(main_window_texts::kCannotSavePicture + path + "\n" +
-                                   main_window_texts::PictureProblemText(problem),
-                               common_texts::kNoticeTitle);
+    ReportPictureProblem(main_window_texts::kCannotSavePicture + path, problem);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "digitiser/DataFileWriter.h"
 #include "ui/CommonTexts.h"
 #include "ui/toolkit/Services.h"
 
@@ -44,6 +45,7 @@ inline constexpr char kChooseColourFirst[] = "请先选择颜色";
 inline constexpr char kRecognitionTotal[] = "总识别列：";
 inline constexpr char kRecognitionCurrent[] = " 当前识别：";
 inline constexpr char kNoCurveFound[] = "图中没有找到所选颜色的曲线";
+inline constexpr char kRecognitionRunning[] = "正在识别，请等待当前识别完成";
 inline constexpr char kRecogniseFirst[] = "请先进行识别！";
 inline constexpr char kConversionRunning[] = "正在转换，请等待当前转换完成";
 inline constexpr char kConversionTotal[] = "总转换列：";
@@ -58,6 +60,22 @@ inline constexpr char kNoFileHandler[] = "无法启动打开此文件的程序�
 inline constexpr char kHelpFileName[] = "help.txt";
 inline constexpr char kHelpMissing[] = "找不到帮助文件 help.txt：";
 
+// Why the data file could not be written; empty when the reason has no name.
+inline std::string DataFileProblemText(digitiser::FileProblem problem) {
+  switch (problem) {
+    case digitiser::FileProblem::DiskFull:
+      return "磁盘空间不足";
+    case digitiser::FileProblem::NoPermission:
+      return "没有写入权限";
+    case digitiser::FileProblem::NoFolder:
+      return "文件夹不存在";
+    case digitiser::FileProblem::Other:
+    case digitiser::FileProblem::None:
+      break;
+  }
+  return "";
+}
+
 // Why a picture could not be opened, pasted or saved.
 inline std::string PictureProblemText(const PictureProblem& problem) {
   switch (problem.kind) {
@@ -67,10 +85,14 @@ inline std::string PictureProblemText(const PictureProblem& problem) {
       return "这不是一个文件";
     case PictureProblem::Kind::Unreadable:
       return "无法读取该文件";
+    case PictureProblem::Kind::NoReadPermission:
+      return "没有读取该文件的权限";
     case PictureProblem::Kind::NotAPicture:
       return "该文件不是可以打开的图片（BMP、JPEG 或 GIF）";
     case PictureProblem::Kind::Damaged:
       return "图片文件已损坏，无法读取";
+    case PictureProblem::Kind::Incomplete:
+      return "图片文件不完整或已损坏，无法打开";
     case PictureProblem::Kind::TooLarge:
       return "图片太大（" + std::to_string(problem.width) + "×" + std::to_string(problem.height) +
              " 像素），无法打开";
@@ -78,8 +100,21 @@ inline std::string PictureProblemText(const PictureProblem& problem) {
       return "内存不足，无法显示该图片";
     case PictureProblem::Kind::NoClipboardPicture:
       return "剪贴板中没有图片";
+    case PictureProblem::Kind::ClipboardNoAnswer:
+      return "剪贴板没有响应，请稍后再试";
+    case PictureProblem::Kind::ClipboardTooLarge:
+      return "剪贴板中的图片太大（" + std::to_string(problem.width) + "×" +
+             std::to_string(problem.height) + " 像素），无法粘贴";
+    case PictureProblem::Kind::ClipboardDamaged:
+      return "剪贴板中的图片已损坏，无法读取";
     case PictureProblem::Kind::CannotWrite:
       return "无法写入该文件（文件夹不存在或没有写入权限）";
+    case PictureProblem::Kind::NoWritePermission:
+      return "没有写入该文件或文件夹的权限";
+    case PictureProblem::Kind::DiskFull:
+      return "磁盘空间不足，无法保存该图片";
+    case PictureProblem::Kind::WriteFailed:
+      return "写入该文件时出错，无法保存该图片";
     case PictureProblem::Kind::CannotSave:
     case PictureProblem::Kind::None:
       break;

@@ -4,20 +4,24 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
+#include "ui/qt/PictureSaving.h"
 #include "ui/qt/QtPicture.h"
 #include "ui/qt/WindowTwips.h"
 
@@ -35,9 +39,36 @@ float QtScreen::Width() const { return static_cast<float>(PixelsToTwips(ScreenSi
 float QtScreen::Height() const { return static_cast<float>(PixelsToTwips(ScreenSize().height())); }
 
 namespace {
+bool AWindowStaysOnTop() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
+// The window manager sets the title beside its buttons in the title bar: a box
+// narrower than that shows the title cut, or not at all.
+int TitleBarWidth(const QString& title) {
+  constexpr int kTitleBarButtons = 120;  // icon, minimise, maximise and close, with gaps
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons;
+}
+
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& title) {
   QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
+  KeepTitleWhole(box);
+  // Opened below the dialog or the About box, which stay on top, the modal box
+  // would block them unseen.
+  if (AWindowStaysOnTop()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }
 }  // namespace
@@ -110,73 +141,35 @@ void QtProgram::ExitNow() {
   QCoreApplication::exit(0);
 }
 
-namespace {
-
-constexpr qint64 kBytesPerPixel = 4;
-
-using Kind = PictureProblem::Kind;
-
-PictureLoad Refused(Kind kind) { return {nullptr, {kind, 0, 0}}; }
-
-Kind ReadFailure(const QImageReader& reader) {
-  switch (reader.error()) {
-    case QImageReader::FileNotFoundError:
-      return Kind::Missing;
-    case QImageReader::DeviceError:
-      return Kind::Unreadable;
-    case QImageReader::UnsupportedFormatError:
-      return Kind::NotAPicture;
-    default:
-      return Kind::Damaged;
-  }
-}
-
-// Raised before every decoding: a pasted picture is decoded through the same readers.
-void AllowLargePictures() { QImageReader::setAllocationLimit(QtPictureFiles::kAllocationLimitMb); }
-
-PictureLoad Converted(QImage image) {
-  auto picture = QtPicture::FromImage(std::move(image));
-  if (!picture) return Refused(Kind::OutOfMemory);
-  return {picture, {}};
-}
-
-}  // namespace
-
 PictureLoad QtPictureFiles::Load(const std::string& path) {
-  const QString file = QString::fromStdString(path);
-  const QFileInfo info(file);
-  if (!info.exists()) return Refused(Kind::Missing);
-  if (!info.isFile()) return Refused(Kind::NotAFile);
-
-  AllowLargePictures();
-  QImageReader reader(file);
-  reader.setDecideFormatFromContent(true);
-  const QSize size = reader.size();
-  if (size.isValid() && static_cast<qint64>(size.width()) * size.height() * kBytesPerPixel >
-                            static_cast<qint64>(kAllocationLimitMb) * 1024 * 1024) {
-    return {nullptr, {Kind::TooLarge, size.width(), size.height()}};
-  }
   if (beforeDecoding) beforeDecoding();
-  QImage image = reader.read();
-  if (image.isNull()) return Refused(ReadFailure(reader));
-  return Converted(std::move(image));
+  return LoadPictureFile(path);
 }
 
 PictureLoad QtPictureFiles::FromClipboard() {
   AllowLargePictures();
+  // An owner that answers lists its formats within milliseconds. Under X11 Qt waits
+  // 5 s for each request to one that does not, and asks it again for every image
+  // format it can read: about a minute, unless the empty list is taken as the answer.
+  constexpr qint64 kNoAnswerMs = 1000;
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  QElapsedTimer asking;
+  asking.start();
+  const QMimeData* offer = clipboard->mimeData();
+  if (offer != nullptr && offer->formats().isEmpty() && asking.elapsed() >= kNoAnswerMs) {
+    return {nullptr, {PictureProblem::Kind::ClipboardNoAnswer, 0, 0}};
+  }
   if (beforeDecoding) beforeDecoding();
-  QImage image = QGuiApplication::clipboard()->image();
-  if (image.isNull()) return Refused(Kind::NoClipboardPicture);
-  return Converted(std::move(image));
+  QImage image = clipboard->image();
+  if (!image.isNull()) return PictureFromImage(std::move(image));
+  if (offer == nullptr) return {nullptr, {PictureProblem::Kind::NoClipboardPicture, 0, 0}};
+  return PictureFromOffer(*offer);
 }
 
 PictureProblem QtPictureFiles::SaveBmp(const Picture& picture, const std::string& path) {
   const auto* qtPicture = dynamic_cast<const QtPicture*>(&picture);
-  if (qtPicture == nullptr) return {Kind::CannotSave, 0, 0};
-  // The format is given, so the name stays exactly as chosen.
-  QImageWriter writer(QString::fromStdString(path), QByteArrayLiteral("BMP"));
-  if (writer.write(qtPicture->Image())) return {};
-  return {writer.error() == QImageWriter::DeviceError ? Kind::CannotWrite : Kind::CannotSave, 0, 0};
+  if (qtPicture == nullptr) return {PictureProblem::Kind::CannotSave, 0, 0};
+  return SaveImageAsBmp(qtPicture->Image(), path);
 }
 
 }  // namespace ui::qt

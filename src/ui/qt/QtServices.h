@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ui/qt/PictureDecoding.h"
 #include "ui/toolkit/Services.h"
 
 // The Qt side of the one-operation services.
@@ -14,7 +15,7 @@ class QtScreen : public ScreenView {
   float Height() const override;
 };
 
-// QMessageBox, modal, OK only.
+// QMessageBox, modal, OK only; above every window of the program.
 class QtMessageBoxes : public MessageBoxes {
  public:
   void Critical(const std::string& text, const std::string& title) override;
@@ -52,11 +53,11 @@ class QtProgram : public Program {
   void ExitNow() override;
 };
 
-// QImageReader and QImageWriter. Pictures up to kAllocationLimitMb of decoded
-// pixels open (Qt's default refuses anything above 256 MB).
+// QImageReader and QImageWriter, through the checks of PictureDecoding.h and
+// PictureSaving.h.
 class QtPictureFiles : public PictureFiles {
  public:
-  static constexpr int kAllocationLimitMb = 1024;
+  static constexpr int kAllocationLimitMb = qt::kAllocationLimitMb;
 
   PictureLoad Load(const std::string& path) override;
   PictureLoad FromClipboard() override;

@@ -53,12 +53,20 @@ struct PictureProblem {
     Missing,
     NotAFile,
     Unreadable,
+    NoReadPermission,
     NotAPicture,
     Damaged,
-    TooLarge,  // `width` by `height` pixels
+    Incomplete,  // ends before its pixels do, or its decoder calls it corrupt
+    TooLarge,    // `width` by `height` pixels
     OutOfMemory,
     NoClipboardPicture,
+    ClipboardNoAnswer,
+    ClipboardTooLarge,  // `width` by `height` pixels
+    ClipboardDamaged,
     CannotWrite,
+    NoWritePermission,
+    DiskFull,
+    WriteFailed,
     CannotSave,
   };
   Kind kind = Kind::None;

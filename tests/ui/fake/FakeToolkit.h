@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,24 +41,33 @@ class FakePicture : public ui::Picture {
   std::vector<digitiser::ColourValue> pixels_;
 };
 
-class FakeWindow : public ui::WindowView {
+// The place in twips of a window's stand-in, kept as it is set.
+template <typename View>
+class KeptPlace : public virtual View {
  public:
-  void SetCaption(const std::string& text) override {
-    caption = text;
-    captions.push_back(text);
-  }
+  KeptPlace(float l, float t, float w, float h) : left(l), top(t), width(w), height(h) {}
   float Left() const override { return left; }
   float Top() const override { return top; }
   float Width() const override { return width; }
   float Height() const override { return height; }
   void SetLeft(float twips) override { left = twips; }
   void SetTop(float twips) override { top = twips; }
+
+  float left, top, width, height;
+};
+
+class FakeWindow : public KeptPlace<ui::WindowView> {
+ public:
+  FakeWindow() : KeptPlace(4185, 4050, 7680, 5190) {}
+  void SetCaption(const std::string& text) override {
+    caption = text;
+    captions.push_back(text);
+  }
   void SetWidth(float twips) override { width = twips; }
   void SetHeight(float twips) override { height = twips; }
 
   std::string caption = "Vomlix V0.92";
   std::vector<std::string> captions;  // every caption set, in order
-  float left = 4185, top = 4050, width = 7680, height = 5190;
 };
 
 class FakeScreen : public ui::ScreenView {
@@ -102,7 +112,9 @@ class FakePictureBox : public ui::PictureBoxView {
     height = (picture->Height() + 2) * kTwipsPerPixel;
   }
   ui::PicturePtr GetPicture() const override { return picture; }
-  const digitiser::PixelReader& Pixels() const override { return pixels_; }
+  const digitiser::PixelReader& Pixels() const override {
+    return reader != nullptr ? *reader : pixels_;
+  }
   void Repaint() override { ++repaints; }
 
   const FakePicture& Current() const { return static_cast<const FakePicture&>(*picture); }
@@ -110,6 +122,8 @@ class FakePictureBox : public ui::PictureBoxView {
   ui::PicturePtr picture;
   float width = 0, height = 0;
   int repaints = 0;
+  // Read in place of the picture alone, when set.
+  const digitiser::PixelReader* reader = nullptr;
 
  private:
   FakePixels pixels_;
@@ -123,6 +137,7 @@ inline digitiser::ColourValue FakePixels::PixelAt(std::int32_t column, std::int3
   return box_.Current().At(column, row);
 }
 
+// Refuses what the Qt control refuses; support/PictureControlCases.h holds both to it.
 class FakePictureControl : public ui::PictureControl {
  public:
   FakePictureControl(float l, float t, float w, float h) : left(l), top(t), width(w), height(h) {}
@@ -189,7 +204,19 @@ struct Message {
   bool critical;
   std::string text;
   std::string title;
+  bool operator==(const Message& other) const {
+    return critical == other.critical && text == other.text && title == other.title;
+  }
 };
+using Messages = std::vector<Message>;
+
+inline std::ostream& operator<<(std::ostream& out, const Message& message) {
+  return out << (message.critical ? "critical " : "") << '"' << message.text << "\" under \""
+             << message.title << '"';
+}
+
+// A critical box under the notice title, as every refusal and failure is shown.
+inline Message Refusal(std::string text) { return {true, std::move(text), "提示信息"}; }
 
 class FakeMessageBoxes : public ui::MessageBoxes {
  public:
@@ -300,21 +327,13 @@ class FakeProgram : public ui::Program {
   int exits = 0;
 };
 
-// What both dialogs' stand-ins share: geometry, staying on top, showing.
-// `frameWidth` and `frameHeight` are the client area plus a frame of 4 pixels
-// and a title bar of 20.
-class FakeDialog : public virtual ui::DialogView {
+// What both dialogs' stand-ins share: geometry, staying on top, showing. The
+// outer size is the client area plus a frame of 4 pixels and a title bar of 20.
+class FakeDialog : public KeptPlace<ui::DialogView> {
  public:
   FakeDialog(ui::DialogEvents& e, float clientWidth, float clientHeight)
-      : events(e),
-        width(clientWidth + 8 * kTwipsPerPixel),
-        height(clientHeight + 28 * kTwipsPerPixel) {}
-  float Left() const override { return left; }
-  float Top() const override { return top; }
-  float Width() const override { return width; }
-  float Height() const override { return height; }
-  void SetLeft(float twips) override { left = twips; }
-  void SetTop(float twips) override { top = twips; }
+      : KeptPlace(0, 0, clientWidth + 8 * kTwipsPerPixel, clientHeight + 28 * kTwipsPerPixel),
+        events(e) {}
   void KeepOnTop() override { onTop = true; }
   void Show() override {
     shown = true;
@@ -324,8 +343,6 @@ class FakeDialog : public virtual ui::DialogView {
   void Dispose() override { delete this; }
 
   ui::DialogEvents& events;
-  float width, height;
-  float left = 0, top = 0;
   bool onTop = false, shown = false;
   int showings = 0;
 };
@@ -352,6 +369,13 @@ class FakeParamDialog : public FakeDialog, public ui::ParameterDialogView {
   void Hide() override { shown = false; }
   bool Shown() const override { return shown; }
 
+  // The boxes' texts in the order XStart, XMax, YStart, YMax, DatSamp.
+  std::vector<std::string> AllTexts() const {
+    return {texts.at(ui::ParamBox::XStart), texts.at(ui::ParamBox::XMax),
+            texts.at(ui::ParamBox::YStart), texts.at(ui::ParamBox::YMax),
+            texts.at(ui::ParamBox::DatSamp)};
+  }
+
   std::map<ui::ParamBox, std::string> texts;
   bool optInt = true, optFloat = false;
 };
@@ -377,6 +401,9 @@ class FakeDialogFactory : public ui::DialogFactory<View> {
 
 // Everything a window's logic needs, ready to hand to it.
 struct FakeToolkit {
+  FakeToolkit() = default;
+  explicit FakeToolkit(std::string programFolder) { program.folder = std::move(programFolder); }
+
   FakeScreen screen;
   FakeMessageBoxes messages;
   FakeFileDialogs fileDialogs;

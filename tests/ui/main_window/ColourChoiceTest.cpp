@@ -80,15 +80,8 @@ TEST_F(MainWindowColourTest, DoubleClickChoosesTheSwatchColourAndTheWholePicture
   EXPECT_EQ(form.CurveColor, kGreen);
   EXPECT_TRUE(form.ColorChosen);
   EXPECT_TRUE(form.RegionReady);
-  EXPECT_EQ(form.RegionLeft, 0);
-  EXPECT_EQ(form.RegionTop, 0);
-  EXPECT_EQ(form.RegionWidth, 479);
-  EXPECT_EQ(form.RegionHeight, 325);
-  EXPECT_EQ(view.shpRec.left, 0);
-  EXPECT_EQ(view.shpRec.top, 0);
-  EXPECT_EQ(view.shpRec.width, 479);
-  EXPECT_EQ(view.shpRec.height, 325);
-  EXPECT_TRUE(view.shpRec.visible);
+  ExpectRegion(0, 0, 479, 325);
+  ExpectShownAt(view.shpRec, 0, 0, 479, 325);
   EXPECT_EQ(view.picBmp.repaints, repaints + 1);
   EXPECT_EQ(view.window.caption, "默认区域长：479 宽：325");
   EXPECT_EQ(view.shpColor.colour, kGreen);

@@ -1,35 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
-#include "CommandRunFixture.h"
+#include "MainWindowHarness.h"
 
-namespace command_run_test {
+namespace main_window_test {
 namespace {
 
 using ui::ParamBox;
 
-constexpr char kNoticeTitle[] = "提示信息";
 constexpr char kDone[] = "转换完成！";
+const fake::Message kCompleted{false, kDone, "转换状态"};
 
 // The worked region: left 10, top 20, 4 by 2 pixels, with the curve's topmost
 // pixels at (10, 21), (11, 20) and (13, 22), and none in columns 12 and 14.
-class ConversionRun : public CommandRun {
+class ConversionRun : public LoadedMainWindow {
  protected:
   void SetUp() override {
-    CommandRun::SetUp();
+    LoadedMainWindow::SetUp();
     fake::FakePicture& picture = NewPicture(30, 30);
     picture.Set(10, 21, kCurve);
     picture.Set(10, 22, kCurve);  // below a hit: never read
     picture.Set(11, 20, kCurve);
     picture.Set(13, 22, kCurve);
     ReadyRegion(10, 20, 4, 2);
-  }
-
-  bool HandlesShown() const {
-    return view.picLeft.visible && view.picRight.visible && view.picUp.visible &&
-           view.picDown.visible;
   }
 
   int Informs(const std::string& text) const {
@@ -45,14 +44,11 @@ class ConversionRun : public CommandRun {
 };
 
 TEST_F(ConversionRun, WithoutARegionOnlyTellsSo) {
-  form->RegionReady = false;
+  form.RegionReady = false;
   view.picUp.visible = true;
   settings.XMax = 77;
-  form->OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "请先进行识别！");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+  form.OnConvert();
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("请先进行识别！")});
   EXPECT_TRUE(view.picUp.visible);
   EXPECT_EQ(settings.XMax, 77);
   EXPECT_EQ(kit.paramDialogs.created, 0);
@@ -65,11 +61,7 @@ TEST_F(ConversionRun, TheDialogFirstShowsTheDefaultsPlacedAboveTheCentre) {
     fake::FakeParamDialog& dialog = Dialog();
     EXPECT_TRUE(dialog.shown);
     EXPECT_TRUE(dialog.onTop);
-    EXPECT_EQ(dialog.texts[ParamBox::XStart], "0");
-    EXPECT_EQ(dialog.texts[ParamBox::YStart], "0");
-    EXPECT_EQ(dialog.texts[ParamBox::XMax], "4");
-    EXPECT_EQ(dialog.texts[ParamBox::YMax], "2");
-    EXPECT_EQ(dialog.texts[ParamBox::DatSamp], "1");
+    EXPECT_EQ(dialog.AllTexts(), (std::vector<std::string>{"0", "4", "0", "2", "1"}));
     EXPECT_TRUE(dialog.optInt);
     EXPECT_FALSE(dialog.optFloat);
     // Screen 12000 by 9000 twips, the dialog 4095 by 2670.
@@ -80,7 +72,7 @@ TEST_F(ConversionRun, TheDialogFirstShowsTheDefaultsPlacedAboveTheCentre) {
     EXPECT_FALSE(settings.ParamsDone);
     dialog.events.OnOk();
   });
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_EQ(kit.paramDialogs.created, 1);
   EXPECT_EQ(DataFileText(), kDefaultLines);
 }
@@ -95,22 +87,19 @@ TEST_F(ConversionRun, TheWorkedRunWritesFourLinesThenReportsAndOpens) {
     EXPECT_TRUE(kit.opener.opened.empty());
     EXPECT_EQ(DataFileText(), " 0, 1\r\n ?, ?\r\n ?, ?\r\n 6, 0\r\n");
   };
-  form->OnConvert();
+  form.OnConvert();
 
   EXPECT_EQ(DataFileText(), " 0, 1\r\n ?, ?\r\n ?, ?\r\n 6, 0\r\n");
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_FALSE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, kDone);
-  EXPECT_EQ(kit.messages.shown[0].title, "转换状态");
+  EXPECT_EQ(kit.messages.shown, fake::Messages{kCompleted});
   ASSERT_EQ(kit.opener.opened.size(), 1u);
   EXPECT_EQ(kit.opener.opened[0], DataFilePath());
   EXPECT_TRUE(view.shpRec.visible);
   EXPECT_TRUE(HandlesShown());
   EXPECT_EQ(view.window.caption, "Vomlix V0.92");
   EXPECT_FALSE(Dialog().shown);
-  EXPECT_TRUE(form->ParamDialog().IsLoaded());
-  EXPECT_EQ(form->RegionLeft, 10);
-  EXPECT_EQ(form->RegionWidth, 4);
+  EXPECT_TRUE(form.ParamDialog().IsLoaded());
+  EXPECT_EQ(form.RegionLeft, 10);
+  EXPECT_EQ(form.RegionWidth, 4);
 }
 
 TEST_F(ConversionRun, TheProgressCaptionCountsAbsoluteColumns) {
@@ -121,17 +110,17 @@ TEST_F(ConversionRun, TheProgressCaptionCountsAbsoluteColumns) {
   kit.events.onPass = [&] {
     if (view.window.caption == "总转换列：137 当前转换：250") seen = true;
   };
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_TRUE(seen);
   EXPECT_EQ(Informs(kDone), 1);
 }
 
 TEST_F(ConversionRun, ClosingTheDialogWithoutOkConvertsWithTheDefaults) {
-  WhileWaiting([this](int) { form->ParamDialog().Close(); });
-  form->OnConvert();
+  WhileWaiting([this](int) { form.ParamDialog().Close(); });
+  form.OnConvert();
   EXPECT_EQ(DataFileText(), kDefaultLines);
   EXPECT_EQ(Informs(kDone), 1);
-  EXPECT_FALSE(form->ParamDialog().IsLoaded());
+  EXPECT_FALSE(form.ParamDialog().IsLoaded());
 }
 
 TEST_F(ConversionRun, ClosingAfterAFailedPressKeepsIntegerModeAndWhatThePressStored) {
@@ -141,37 +130,36 @@ TEST_F(ConversionRun, ClosingAfterAFailedPressKeepsIntegerModeAndWhatThePressSto
     dialog.texts[ParamBox::DatSamp] = "5";  // wider than the region: refused, but stored
     dialog.events.OnOk();
     EXPECT_TRUE(dialog.shown);
-    form->ParamDialog().Close();
+    form.ParamDialog().Close();
   });
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_TRUE(settings.IntData);
   EXPECT_EQ(settings.DatSamp, 5);
   // Column 10 is the only multiple of 5; the last hit, column 13, follows it.
   EXPECT_EQ(DataFileText(), " 0, 1\r\n 3, 0\r\n");
-  ASSERT_EQ(kit.messages.shown.size(), 2u);
-  EXPECT_EQ(kit.messages.shown[0].text, "采样间隔不能大于区域长度");
-  EXPECT_EQ(kit.messages.shown[1].text, kDone);
+  EXPECT_EQ(kit.messages.shown,
+            (fake::Messages{fake::Refusal("采样间隔不能大于区域长度"), kCompleted}));
 }
 
 TEST_F(ConversionRun, AfterOkTheNextRunReusesTheDialogAfterClosingItLoadsAgain) {
   ConfirmWith([](fake::FakeParamDialog&) {});
-  form->OnConvert();
+  form.OnConvert();
   fake::FakeParamDialog* first = kit.paramDialogs.last;
   first->onTop = false;  // to see whether a Load runs again
   first->texts[ParamBox::XMax] = "typed";
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_EQ(kit.paramDialogs.created, 1);
   EXPECT_FALSE(first->onTop);
   EXPECT_EQ(first->showings, 2);
 
-  WhileWaiting([this](int) { form->ParamDialog().Close(); });
-  form->OnConvert();
+  WhileWaiting([this](int) { form.ParamDialog().Close(); });
+  form.OnConvert();
   WhileWaiting([this](int) {
     EXPECT_TRUE(Dialog().onTop);
     EXPECT_EQ(Dialog().texts[ParamBox::XMax], "4");
     Dialog().events.OnOk();
   });
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_EQ(kit.paramDialogs.created, 2);
   EXPECT_EQ(Informs(kDone), 4);
   EXPECT_EQ(kit.opener.opened.size(), 4u);
@@ -180,12 +168,12 @@ TEST_F(ConversionRun, AfterOkTheNextRunReusesTheDialogAfterClosingItLoadsAgain) 
 TEST_F(ConversionRun, ASecondRunDuringTheWaitRunsToItsEndInsideIt) {
   WhileWaiting([this](int wait) {
     if (wait == 1) {
-      form->OnConvert();
+      form.OnConvert();
     } else {
       Dialog().events.OnOk();
     }
   });
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_EQ(Informs(kDone), 2);
   EXPECT_EQ(kit.opener.opened.size(), 2u);
   EXPECT_EQ(CriticalMessages(), 0);
@@ -196,14 +184,11 @@ TEST_F(ConversionRun, ASecondRunDuringTheWaitRunsToItsEndInsideIt) {
 TEST_F(ConversionRun, ASecondRunDuringTheScanIsRefused) {
   ConfirmWith([](fake::FakeParamDialog&) {});
   kit.events.onPass = [this] {
-    if (view.window.caption == "总转换列：4 当前转换：11") form->OnConvert();
+    if (view.window.caption == "总转换列：4 当前转换：11") form.OnConvert();
   };
-  form->OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 2u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "正在转换，请等待当前转换完成");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
-  EXPECT_EQ(kit.messages.shown[1].text, kDone);
+  form.OnConvert();
+  EXPECT_EQ(kit.messages.shown,
+            (fake::Messages{fake::Refusal("正在转换，请等待当前转换完成"), kCompleted}));
   EXPECT_EQ(Dialog().showings, 1);
   EXPECT_EQ(kit.opener.opened.size(), 1u);
   EXPECT_EQ(DataFileText(), kDefaultLines);
@@ -215,11 +200,8 @@ TEST_F(ConversionRun, ARegionWithoutWidthOrHeightIsRefusedBeforeTheDialog) {
     kit.messages.shown.clear();
     ReadyRegion(10, 20, noWidth ? 0 : 4, noWidth ? 2 : 0);
     view.window.caption = "曲线区域长：4 宽：0";
-    form->OnConvert();
-    ASSERT_EQ(kit.messages.shown.size(), 1u);
-    EXPECT_TRUE(kit.messages.shown[0].critical);
-    EXPECT_EQ(kit.messages.shown[0].text, "区域的长或宽为0，无法转换");
-    EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+    form.OnConvert();
+    EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("区域的长或宽为0，无法转换")});
     EXPECT_EQ(kit.paramDialogs.created, 0);
     EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
     EXPECT_TRUE(kit.opener.opened.empty());
@@ -234,13 +216,11 @@ TEST_F(ConversionRun, ARegionDraggedFlatDuringTheWaitIsRefusedAndWritesNoFile) {
     kit.messages.shown.clear();
     ReadyRegion(10, 20, 4, 2);
     WhileWaiting([this, noWidth](int) {
-      (noWidth ? form->RegionWidth : form->RegionHeight) = 0;
-      form->ParamDialog().Close();
+      (noWidth ? form.RegionWidth : form.RegionHeight) = 0;
+      form.ParamDialog().Close();
     });
-    form->OnConvert();
-    ASSERT_EQ(kit.messages.shown.size(), 1u);
-    EXPECT_TRUE(kit.messages.shown[0].critical);
-    EXPECT_EQ(kit.messages.shown[0].text, "区域的长或宽为0，无法转换");
+    form.OnConvert();
+    EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("区域的长或宽为0，无法转换")});
     EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
     EXPECT_TRUE(kit.opener.opened.empty());
     EXPECT_TRUE(view.shpRec.visible);
@@ -253,13 +233,10 @@ TEST_F(ConversionRun, AnIntervalOfZeroIsRefusedInTheDialogsWords) {
   // Only a fault could bring 0 past the dialog; the run still must not divide by it.
   WhileWaiting([this](int) {
     settings.DatSamp = 0;
-    form->ParamDialog().Close();
+    form.ParamDialog().Close();
   });
-  form->OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "采样间隔不能为零");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+  form.OnConvert();
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("采样间隔不能为零")});
   EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
   EXPECT_TRUE(HandlesShown());
 }
@@ -271,87 +248,95 @@ TEST_F(ConversionRun, SettingsBeyondTheFloatRangeAreRefused) {
     dialog.texts[ParamBox::XStart] = "-3E+38";
     dialog.texts[ParamBox::XMax] = "3E+38";
   });
-  form->OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "参数过大，换算结果超出数值范围，无法转换");
+  form.OnConvert();
+  EXPECT_EQ(kit.messages.shown,
+            fake::Messages{fake::Refusal("参数过大，换算结果超出数值范围，无法转换")});
   EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
   EXPECT_TRUE(kit.opener.opened.empty());
 }
 
 TEST_F(ConversionRun, AFileThatCannotBeWrittenIsReportedNotCompleted) {
-  const std::string missing = folder.Path() + "/no such folder";
-  MakeForm(missing);
-  ReadyRegion(10, 20, 4, 2);
-  ConfirmWith([](fake::FakeParamDialog&) {});
-  form->OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "无法写入数据文件：" + missing + "/vmlx.txt");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
-  EXPECT_TRUE(kit.opener.opened.empty());
-  EXPECT_TRUE(view.shpRec.visible);
-  EXPECT_EQ(view.window.caption, "Vomlix V0.92");
+  const struct {
+    const char* what;
+    std::function<void(const std::string& folder)> spoil;
+    const char* reason;  // the second line, if any
+  } cases[] = {
+      {"the program folder is gone", [](const std::string& f) { std::filesystem::remove_all(f); },
+       "\n文件夹不存在"},
+      {"a folder stands in the file's place",
+       [](const std::string& f) { std::filesystem::create_directories(f + "/vmlx.txt"); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit.messages.shown.clear();
+    ReadyRegion(10, 20, 4, 2);
+    c.spoil(folder.Path());
+    ConfirmWith([](fake::FakeParamDialog&) {});
+    form.OnConvert();
+    EXPECT_EQ(kit.messages.shown,
+              fake::Messages{
+                  fake::Refusal("无法写入数据文件：" + folder.Path() + "/vmlx.txt" + c.reason)});
+    EXPECT_TRUE(kit.opener.opened.empty());
+    EXPECT_TRUE(view.shpRec.visible);
+    EXPECT_EQ(view.window.caption, "Vomlix V0.92");
+  }
 }
 
 TEST_F(ConversionRun, AFileNoHandlerCanOpenIsReportedWithItsPath) {
   kit.opener.succeeds = false;
   ConfirmWith([](fake::FakeParamDialog&) {});
-  form->OnConvert();
-  ASSERT_EQ(kit.messages.shown.size(), 2u);
-  EXPECT_EQ(kit.messages.shown[0].text, kDone);
-  EXPECT_TRUE(kit.messages.shown[1].critical);
-  EXPECT_EQ(kit.messages.shown[1].text, "无法启动打开此文件的程序：" + DataFilePath());
-  EXPECT_EQ(kit.messages.shown[1].title, kNoticeTitle);
+  form.OnConvert();
+  EXPECT_EQ(
+      kit.messages.shown,
+      (fake::Messages{kCompleted, fake::Refusal("无法启动打开此文件的程序：" + DataFilePath())}));
 }
 
-using Ending = void (ui::MainWindow::*)();
-const Ending kEndings[] = {&ui::MainWindow::OnExit, &ui::MainWindow::OnUnload};
+class EndingConversion : public ConversionRun, public ::testing::WithParamInterface<Ending> {
+ protected:
+  void End() { (form.*GetParam().handler)(); }
+};
 
-TEST_F(ConversionRun, EndingDuringTheWaitStopsTheRun) {
-  for (Ending end : kEndings) {
-    MakeForm(folder.Path());
-    ReadyRegion(10, 20, 4, 2);
-    WhileWaiting([this, end](int) { (form.get()->*end)(); });
-    form->OnConvert();
-    EXPECT_TRUE(kit.messages.shown.empty());
-    EXPECT_TRUE(kit.opener.opened.empty());
-    EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
-  }
+TEST_P(EndingConversion, DuringTheWaitStopsTheRun) {
+  WhileWaiting([this](int) { End(); });
+  form.OnConvert();
+  EXPECT_TRUE(kit.messages.shown.empty());
+  EXPECT_TRUE(kit.opener.opened.empty());
+  EXPECT_FALSE(std::filesystem::exists(DataFilePath()));
 }
 
-TEST_F(ConversionRun, EndingDuringTheScanWritesNoFurtherLine) {
-  for (Ending end : kEndings) {
-    MakeForm(folder.Path());
-    ReadyRegion(10, 20, 4, 2);
-    ConfirmWith([](fake::FakeParamDialog&) {});
-    int passesAfterTheEnd = 0;
-    bool ended = false;
-    kit.events.onPass = [&, end] {
-      if (ended) ++passesAfterTheEnd;
-      if (!ended && view.window.caption == "总转换列：4 当前转换：11") {
-        ended = true;
-        (form.get()->*end)();
-      }
-    };
-    form->OnConvert();
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(passesAfterTheEnd, 0);
-    EXPECT_TRUE(kit.messages.shown.empty());
-    EXPECT_TRUE(kit.opener.opened.empty());
-    // The lines of columns 10 and 11, on the disk: the file was closed.
-    EXPECT_EQ(DataFileText(), " 0, 1\r\n 1, 2\r\n");
-    kit.events.onPass = nullptr;
-  }
+TEST_P(EndingConversion, DuringTheScanWritesNoFurtherLine) {
+  ConfirmWith([](fake::FakeParamDialog&) {});
+  int passesAfterTheEnd = 0;
+  bool ended = false;
+  kit.events.onPass = [&] {
+    if (ended) ++passesAfterTheEnd;
+    if (!ended && view.window.caption == "总转换列：4 当前转换：11") {
+      ended = true;
+      End();
+    }
+  };
+  std::ofstream(DataFilePath(), std::ios::binary) << "old\r\n";
+  form.OnConvert();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(passesAfterTheEnd, 0);
+  EXPECT_TRUE(kit.messages.shown.empty());
+  EXPECT_TRUE(kit.opener.opened.empty());
+  // The run was given up: the old file stands as it was, and nothing beside it.
+  EXPECT_EQ(DataFileText(), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ExitAndClose, EndingConversion, ::testing::ValuesIn(kEndings), EndingName);
 
 TEST_F(ConversionRun, ExitDuringTheFinalMessageOpensNothing) {
   ConfirmWith([](fake::FakeParamDialog&) {});
-  kit.messages.whileShown = [this] { form->OnExit(); };
-  form->OnConvert();
+  kit.messages.whileShown = [this] { form.OnExit(); };
+  form.OnConvert();
   EXPECT_EQ(Informs(kDone), 1);
   EXPECT_TRUE(kit.opener.opened.empty());
 }
 
 }  // namespace
-}  // namespace command_run_test
+}  // namespace main_window_test

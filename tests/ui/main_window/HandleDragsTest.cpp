@@ -98,8 +98,7 @@ TEST_F(MainWindowDragsTest, EachHandleMovesItsEdgeAndTheRegionFollows) {
       EXPECT_EQ(Across(handle), 30);
       EXPECT_EQ(RegionSize(handle), static_cast<int>(c.sizeAfter));
       EXPECT_EQ(RegionPosition(handle), static_cast<int>(kStart + c.positionShift));
-      EXPECT_TRUE(view.picUp.visible && view.picDown.visible && view.picLeft.visible &&
-                  view.picRight.visible);
+      EXPECT_TRUE(HandlesShown());
     }
   }
 }
@@ -117,10 +116,7 @@ TEST_F(MainWindowDragsTest, TopAndLeftMayGoPastThePictureEdge) {
   Place(view.shpRec, 1, 2, 100, 50);
   form.OnHandleDrag(ui::RegionEdge::Top, 1, 0, 0, -5);
   form.OnHandleDrag(ui::RegionEdge::Left, 1, 0, -4, 0);
-  EXPECT_EQ(form.RegionTop, -3);
-  EXPECT_EQ(form.RegionLeft, -3);
-  EXPECT_EQ(form.RegionHeight, 55);
-  EXPECT_EQ(form.RegionWidth, 104);
+  ExpectRegion(-3, -3, 104, 55);
 }
 
 TEST_F(MainWindowDragsTest, AnyButtonsButTheLeftAloneChangeNothing) {
@@ -132,8 +128,7 @@ TEST_F(MainWindowDragsTest, AnyButtonsButTheLeftAloneChangeNothing) {
       Move(handle, button, 3);
       EXPECT_EQ(Size(handle), 10);
       EXPECT_EQ(Position(handle), kStart);
-      EXPECT_FALSE(view.picUp.visible || view.picDown.visible || view.picLeft.visible ||
-                   view.picRight.visible);
+      EXPECT_FALSE(AnyHandleShown());
       EXPECT_EQ(form.RegionWidth, 0);
       EXPECT_EQ(view.window.caption, "before");
     }

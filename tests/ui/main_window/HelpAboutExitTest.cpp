@@ -4,22 +4,22 @@
 #include <fstream>
 #include <string>
 
-#include "CommandRunFixture.h"
+#include "MainWindowHarness.h"
 
-namespace command_run_test {
+namespace main_window_test {
 namespace {
 
-class MenuCommands : public CommandRun {};
+class MenuCommands : public LoadedMainWindow {};
 
 TEST_F(MenuCommands, TwoAboutCommandsGiveOneBoxLeftWhereTheUserMovedIt) {
-  form->OnAbout();
-  ASSERT_TRUE(form->AboutDialog().IsLoaded());
+  form.OnAbout();
+  ASSERT_TRUE(form.AboutDialog().IsLoaded());
   fake::FakeAboutBox& box = *kit.aboutBoxes.last;
   EXPECT_FLOAT_EQ(box.left, (12000.0f - 4485.0f) / 2.0f);
   EXPECT_TRUE(box.onTop);
   box.left = 50;
   box.top = 60;
-  form->OnAbout();
+  form.OnAbout();
   EXPECT_EQ(kit.aboutBoxes.created, 1);
   EXPECT_EQ(box.showings, 2);
   EXPECT_EQ(box.left, 50);
@@ -27,11 +27,11 @@ TEST_F(MenuCommands, TwoAboutCommandsGiveOneBoxLeftWhereTheUserMovedIt) {
 }
 
 TEST_F(MenuCommands, AboutAfterOkCentresTheBoxAgain) {
-  form->OnAbout();
+  form.OnAbout();
   kit.aboutBoxes.last->left = 50;
   kit.aboutBoxes.last->events.OnOk();
-  EXPECT_FALSE(form->AboutDialog().IsLoaded());
-  form->OnAbout();
+  EXPECT_FALSE(form.AboutDialog().IsLoaded());
+  form.OnAbout();
   EXPECT_EQ(kit.aboutBoxes.created, 2);
   EXPECT_FLOAT_EQ(kit.aboutBoxes.last->left, (12000.0f - 4485.0f) / 2.0f);
   EXPECT_FLOAT_EQ(kit.aboutBoxes.last->top, (9000.0f - 1950.0f) / 2.0f);
@@ -41,8 +41,8 @@ TEST_F(MenuCommands, HelpOpensTheHelpFileAsOneWholePath) {
   const std::string programFolder = folder.Path() + "/my tools";
   std::filesystem::create_directory(programFolder);
   std::ofstream(programFolder + "/help.txt") << "help\n";
-  MakeForm(programFolder);
-  form->OnHelp();
+  kit.program.folder = programFolder;
+  form.OnHelp();
   EXPECT_TRUE(kit.messages.shown.empty());
   ASSERT_EQ(kit.opener.opened.size(), 1u);
   EXPECT_EQ(kit.opener.opened[0], programFolder + "/help.txt");
@@ -51,35 +51,32 @@ TEST_F(MenuCommands, HelpOpensTheHelpFileAsOneWholePath) {
 TEST_F(MenuCommands, HelpWithoutTheHelpFileSaysWhereItShouldBe) {
   const std::string programFolder = folder.Path() + "/my tools";
   std::filesystem::create_directory(programFolder);
-  MakeForm(programFolder);
-  form->OnHelp();
+  kit.program.folder = programFolder;
+  form.OnHelp();
   EXPECT_TRUE(kit.opener.opened.empty());
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "找不到帮助文件 help.txt：" + programFolder + "/help.txt");
-  EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("找不到帮助文件 help.txt：" +
+                                                             programFolder + "/help.txt")});
 }
 
 TEST_F(MenuCommands, HelpThatNoHandlerCanOpenIsReported) {
   std::ofstream(folder.Path() + "/help.txt") << "help\n";
   kit.opener.succeeds = false;
-  form->OnHelp();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "无法启动打开此文件的程序：" + folder.Path() + "/help.txt");
+  form.OnHelp();
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("无法启动打开此文件的程序：" +
+                                                             folder.Path() + "/help.txt")});
 }
 
 TEST_F(MenuCommands, ExitRunsNoWindowsCloseHandling) {
   ReadyRegion(0, 0, 10, 10);
   WhileWaiting([this](int) {
-    form->OnAbout();
-    form->OnExit();
+    form.OnAbout();
+    form.OnExit();
   });
-  form->OnConvert();
+  form.OnConvert();
   EXPECT_EQ(kit.program.exits, 1);
-  EXPECT_TRUE(form->Ending());
-  EXPECT_TRUE(form->ParamDialog().IsLoaded());
-  EXPECT_TRUE(form->AboutDialog().IsLoaded());
+  EXPECT_TRUE(form.Ending());
+  EXPECT_TRUE(form.ParamDialog().IsLoaded());
+  EXPECT_TRUE(form.AboutDialog().IsLoaded());
   EXPECT_FALSE(settings.ParamsDone);
   EXPECT_TRUE(kit.messages.shown.empty());
 }
@@ -87,16 +84,16 @@ TEST_F(MenuCommands, ExitRunsNoWindowsCloseHandling) {
 TEST_F(MenuCommands, ClosingTheMainWindowClosesTheHiddenDialogAndTheAboutBox) {
   ReadyRegion(0, 0, 10, 10);
   ConfirmWith([](fake::FakeParamDialog&) {});
-  form->OnConvert();
-  form->OnAbout();
-  ASSERT_TRUE(form->ParamDialog().IsLoaded());
+  form.OnConvert();
+  form.OnAbout();
+  ASSERT_TRUE(form.ParamDialog().IsLoaded());
   settings.ParamsDone = false;
-  form->OnUnload();
-  EXPECT_FALSE(form->ParamDialog().IsLoaded());
+  form.OnUnload();
+  EXPECT_FALSE(form.ParamDialog().IsLoaded());
   EXPECT_TRUE(settings.ParamsDone);  // the dialog's own Unload ran
-  EXPECT_FALSE(form->AboutDialog().IsLoaded());
+  EXPECT_FALSE(form.AboutDialog().IsLoaded());
   EXPECT_EQ(kit.program.exits, 0);
 }
 
 }  // namespace
-}  // namespace command_run_test
+}  // namespace main_window_test

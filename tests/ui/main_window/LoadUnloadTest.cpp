@@ -9,6 +9,17 @@ using fake::kTwipsPerPixel;
 
 class MainWindowLoadTest : public MainWindowHarness {};
 
+TEST_F(MainWindowLoadTest, MakingTheLogicLoadsNoDialogAndLeavesTheWindowAlone) {
+  EXPECT_FALSE(form.ParamDialog().IsLoaded());
+  EXPECT_FALSE(form.AboutDialog().IsLoaded());
+  EXPECT_EQ(kit.paramDialogs.created, 0);
+  EXPECT_EQ(kit.aboutBoxes.created, 0);
+  EXPECT_TRUE(view.window.captions.empty());
+  EXPECT_EQ(view.window.width, 7680);  // as the fake stores it
+  EXPECT_EQ(view.picBmp.repaints, 0);
+  EXPECT_TRUE(kit.messages.shown.empty());
+}
+
 TEST_F(MainWindowLoadTest, SizesTheWindowAroundTheTitleCardAndCentresItUnrounded) {
   form.OnLoad();
   // 120 + 7215 + 135 + 300 twips wide, 4905 + 120 + 900 high.
@@ -37,17 +48,11 @@ TEST(MainWindowLoadReadBack, CentresOnTheSizeTheWindowTook) {
 }
 
 TEST_F(MainWindowLoadTest, HidesTheHandlesClearsTheFlagsAndStoresTheCaptionText) {
-  for (fake::FakePictureControl* handle :
-       {&view.picLeft, &view.picRight, &view.picUp, &view.picDown}) {
-    handle->visible = true;
-  }
+  ShowHandles();
   form.ColorChosen = true;
   form.RegionReady = true;
   form.OnLoad();
-  EXPECT_FALSE(view.picLeft.visible);
-  EXPECT_FALSE(view.picRight.visible);
-  EXPECT_FALSE(view.picUp.visible);
-  EXPECT_FALSE(view.picDown.visible);
+  EXPECT_FALSE(AnyHandleShown());
   EXPECT_FALSE(form.ColorChosen);
   EXPECT_FALSE(form.RegionReady);
   EXPECT_EQ(form.MainCaption, "Vomlix V0.92");

@@ -22,18 +22,6 @@ class MainWindowPicturesTest : public LoadedMainWindow {
     return picture;
   }
 
-  void ShowHandles() {
-    for (fake::FakePictureControl* handle :
-         {&view.picLeft, &view.picRight, &view.picUp, &view.picDown}) {
-      handle->visible = true;
-    }
-  }
-
-  bool AnyHandleShown() const {
-    return view.picLeft.visible || view.picRight.visible || view.picUp.visible ||
-           view.picDown.visible;
-  }
-
   // A chosen colour and region, as a double-click leaves them.
   void ChooseRegion() {
     form.OnPictureMouseMove(0, 0, 5, 5);
@@ -60,10 +48,7 @@ TEST_F(MainWindowPicturesTest, APictureThatFitsGetsTheWindowAroundItCentredWithO
   EXPECT_EQ(view.window.top, (9000.0f - 5925.0f) / 2 - 250);
   EXPECT_EQ(view.shpColor.left, 7215 + 120 + 100);
   EXPECT_EQ(view.shpColor.height, 4905);
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_FALSE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "长：479 宽：325");
-  EXPECT_EQ(kit.messages.shown[0].title, "图像大小");
+  EXPECT_EQ(kit.messages.shown, (fake::Messages{{false, "长：479 宽：325", "图像大小"}}));
 }
 
 TEST_F(MainWindowPicturesTest, APictureTooWideIsCutToTheScreen) {
@@ -164,7 +149,7 @@ TEST_F(MainWindowPicturesTest, TheOpenDialogOffersTheThreeKindsInTheProgramFolde
   const fake::DialogCall& call = kit.fileDialogs.calls[0];
   EXPECT_FALSE(call.save);
   EXPECT_EQ(call.filters, (std::vector<std::string>{"Bitmap(*.bmp)", "JPEG(*.jpg)", "GIF(*.gif)"}));
-  EXPECT_EQ(call.folder, "/tmp/vomlix-fake");
+  EXPECT_EQ(call.folder, folder.Path());
   EXPECT_EQ(call.title, "打开曲线图片");
 }
 
@@ -191,10 +176,8 @@ TEST_F(MainWindowPicturesTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
   const float swatchLeft = view.shpColor.left;
   kit.fileDialogs.answers.push_back("/pictures/missing.gif");
   form.OnOpen();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
-  EXPECT_EQ(kit.messages.shown[0].text, "无法打开图片文件：/pictures/missing.gif\n文件不存在");
+  EXPECT_EQ(kit.messages.shown,
+            fake::Messages{fake::Refusal("无法打开图片文件：/pictures/missing.gif\n文件不存在")});
   EXPECT_EQ(view.picBmp.picture, picture);
   EXPECT_TRUE(WindowGeometry() == before);
   EXPECT_EQ(view.shpColor.left, swatchLeft);
@@ -234,19 +217,17 @@ TEST_F(MainWindowPicturesTest, PasteTakesTheClipboardPicture) {
   EXPECT_EQ(kit.messages.shown.back().text, "长：200 宽：100");
 }
 
-TEST_F(MainWindowPicturesTest, PasteWithoutAPictureIsReportedAndKeepsThePicture) {
+TEST_F(MainWindowPicturesTest, PasteWithoutAPictureIsReportedKeepsThePictureAndFits) {
   ChooseRegion();
   const ui::PicturePtr picture = view.picBmp.picture;
-  const Geometry before = WindowGeometry();
   form.OnPaste();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
-  EXPECT_EQ(kit.messages.shown[0].text, "无法粘贴图片。\n剪贴板中没有图片");
+  ASSERT_EQ(kit.messages.shown.size(), 2u);
+  EXPECT_EQ(kit.messages.shown[0], fake::Refusal("无法粘贴图片。\n剪贴板中没有图片"));
+  EXPECT_FALSE(kit.messages.shown[1].critical);
+  EXPECT_EQ(kit.messages.shown[1].text, "长：479 宽：325");
   EXPECT_EQ(view.picBmp.picture, picture);
-  EXPECT_TRUE(WindowGeometry() == before);
-  EXPECT_TRUE(form.ColorChosen);
-  EXPECT_TRUE(view.shpRec.visible);
+  EXPECT_FALSE(form.ColorChosen);
+  EXPECT_FALSE(view.shpRec.visible);
 }
 
 TEST_F(MainWindowPicturesTest, SaveWritesTheWholePictureAtTheChosenPath) {
@@ -257,7 +238,7 @@ TEST_F(MainWindowPicturesTest, SaveWritesTheWholePictureAtTheChosenPath) {
   const fake::DialogCall& call = kit.fileDialogs.calls.back();
   EXPECT_TRUE(call.save);
   EXPECT_EQ(call.filters, std::vector<std::string>{"Bitmap(*.bmp)"});
-  EXPECT_EQ(call.folder, "/tmp/vomlix-fake");
+  EXPECT_EQ(call.folder, folder.Path());
   EXPECT_EQ(call.title, "保存曲线图片");
   ASSERT_EQ(kit.pictures.saved.size(), 1u);
   EXPECT_EQ(kit.pictures.saved[0].first, "/out/curve.png");
@@ -277,11 +258,10 @@ TEST_F(MainWindowPicturesTest, ASaveThatFailsIsReportedAndChangesNothing) {
   kit.pictures.saveFails = true;
   kit.fileDialogs.answers.push_back("/readonly/curve.bmp");
   form.OnSave();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].title, "提示信息");
-  EXPECT_EQ(kit.messages.shown[0].text,
-            "无法保存图片文件：/readonly/curve.bmp\n无法写入该文件（文件夹不存在或没有写入权限）");
+  EXPECT_EQ(
+      kit.messages.shown,
+      fake::Messages{fake::Refusal(
+          "无法保存图片文件：/readonly/curve.bmp\n无法写入该文件（文件夹不存在或没有写入权限）")});
   EXPECT_TRUE(WindowGeometry() == before);
   EXPECT_TRUE(form.ColorChosen);
   EXPECT_TRUE(view.shpRec.visible);

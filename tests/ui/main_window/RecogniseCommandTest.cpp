@@ -3,45 +3,35 @@
 #include <cmath>
 #include <string>
 
-#include "CommandRunFixture.h"
+#include "MainWindowHarness.h"
 
-namespace command_run_test {
+namespace main_window_test {
 namespace {
 
-constexpr char kNoticeTitle[] = "提示信息";
-
-class RecognitionRun : public CommandRun {
+class RecognitionRun : public LoadedMainWindow {
  protected:
   void ChooseCurveColour() {
-    form->CurveColor = kCurve;
-    form->ColorChosen = true;
+    form.CurveColor = kCurve;
+    form.ColorChosen = true;
   }
 
   long PixelReads() const {
     return static_cast<const fake::FakePixels&>(view.picBmp.Pixels()).reads;
   }
-
-  bool HandlesShown() const {
-    return view.picLeft.visible && view.picRight.visible && view.picUp.visible &&
-           view.picDown.visible;
-  }
 };
 
 TEST_F(RecognitionRun, WithoutAChosenColourOnlyTellsSo) {
   ReadyRegion(3, 4, 10, 5);
-  form->ColorChosen = false;
+  form.ColorChosen = false;
   view.picUp.visible = true;
   const std::size_t captions = view.window.captions.size();
-  form->OnRecognise();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].text, "请先选择颜色");
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+  form.OnRecognise();
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("请先选择颜色")});
   EXPECT_EQ(PixelReads(), 0);
   EXPECT_EQ(kit.events.passes, 0);
   EXPECT_TRUE(view.picUp.visible);
   EXPECT_TRUE(view.shpRec.visible);
-  EXPECT_EQ(form->RegionWidth, 10);
+  EXPECT_EQ(form.RegionWidth, 10);
   EXPECT_EQ(view.window.captions.size(), captions);
 }
 
@@ -52,20 +42,13 @@ TEST_F(RecognitionRun, AOneRowCurveGivesHeightZeroAndIsFramed) {
     picture.Set(x, 13, kCurve);  // two rows thick: only the top one counts
   }
   ChooseCurveColour();
-  form->OnRecognise();
+  form.OnRecognise();
   EXPECT_TRUE(kit.messages.shown.empty());
-  EXPECT_EQ(form->RegionLeft, 5);
-  EXPECT_EQ(form->RegionTop, 12);
-  EXPECT_EQ(form->RegionWidth, 15);
-  EXPECT_EQ(form->RegionHeight, 0);
-  EXPECT_EQ(view.shpRec.left, 5);
-  EXPECT_EQ(view.shpRec.top, 12);
-  EXPECT_EQ(view.shpRec.width, 15);
-  EXPECT_EQ(view.shpRec.height, 0);
-  EXPECT_TRUE(view.shpRec.visible);
+  ExpectRegion(5, 12, 15, 0);
+  ExpectShownAt(view.shpRec, 5, 12, 15, 0);
   EXPECT_TRUE(HandlesShown());
-  EXPECT_TRUE(form->RegionReady);
-  EXPECT_TRUE(form->ColorChosen);
+  EXPECT_TRUE(form.RegionReady);
+  EXPECT_TRUE(form.ColorChosen);
   EXPECT_GE(view.picBmp.repaints, 1);
 }
 
@@ -78,19 +61,16 @@ TEST_F(RecognitionRun, ACirclesRegionReachesOnlyDownToItsSides) {
     }
   }
   ChooseCurveColour();
-  form->OnRecognise();
-  EXPECT_EQ(form->RegionLeft, 10);
-  EXPECT_EQ(form->RegionTop, 10);
-  EXPECT_EQ(form->RegionWidth, 20);
+  form.OnRecognise();
   // The outermost columns' topmost outline pixels lie 3 rows above the middle
   // row; the lower arc, down to row 30, is never read.
-  EXPECT_EQ(form->RegionHeight, 7);
+  ExpectRegion(10, 10, 20, 7);
 }
 
 TEST_F(RecognitionRun, TheTitleCardGives480ProgressCaptions) {
   NewPicture(479, 325).Set(100, 50, kCurve);
   ChooseCurveColour();
-  form->OnRecognise();
+  form.OnRecognise();
   std::vector<std::string> progress;
   for (const std::string& caption : view.window.captions) {
     if (caption.rfind("总识别列：", 0) == 0) progress.push_back(caption);
@@ -114,8 +94,8 @@ TEST_F(RecognitionRun, TheOverlaysAreHiddenBeforeTheFirstRead) {
       EXPECT_EQ(PixelReads(), 0);
     }
   };
-  form->OnRecognise();
-  EXPECT_EQ(form->RegionLeft, 7);
+  form.OnRecognise();
+  EXPECT_EQ(form.RegionLeft, 7);
 }
 
 TEST_F(RecognitionRun, NothingFoundKeepsTheOldRegionAndRectangle) {
@@ -124,55 +104,52 @@ TEST_F(RecognitionRun, NothingFoundKeepsTheOldRegionAndRectangle) {
     kit.messages.shown.clear();
     NewPicture(40, 30);
     ReadyRegion(3, 4, 10, 5);
-    form->RegionReady = shown;
+    form.RegionReady = shown;
     view.shpRec.visible = shown;
-    form->OnRecognise();
-    ASSERT_EQ(kit.messages.shown.size(), 1u);
-    EXPECT_TRUE(kit.messages.shown[0].critical);
-    EXPECT_EQ(kit.messages.shown[0].text, "图中没有找到所选颜色的曲线");
-    EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
-    EXPECT_EQ(form->RegionReady, shown);
-    EXPECT_EQ(form->RegionLeft, 3);
-    EXPECT_EQ(form->RegionTop, 4);
-    EXPECT_EQ(form->RegionWidth, 10);
-    EXPECT_EQ(form->RegionHeight, 5);
+    form.OnRecognise();
+    EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("图中没有找到所选颜色的曲线")});
+    EXPECT_EQ(form.RegionReady, shown);
+    ExpectRegion(3, 4, 10, 5);
+    ExpectPlaced(view.shpRec, 3, 4, 10, 5);
     EXPECT_EQ(view.shpRec.visible, shown);
-    EXPECT_EQ(view.shpRec.width, 10);
-    EXPECT_EQ(view.shpRec.height, 5);
     EXPECT_EQ(view.window.caption, "Vomlix V0.92");
   }
 }
 
-TEST_F(RecognitionRun, NothingFoundPutsShownHandlesBackAroundTheRectangle) {
+TEST_F(RecognitionRun, NothingFoundPutsShownHandlesBackWhereTheyWere) {
   NewPicture(40, 30);
   ReadyRegion(3, 4, 10, 5);
-  view.picLeft.visible = view.picRight.visible = view.picUp.visible = view.picDown.visible = true;
-  form->OnRecognise();
+  ShowHandles();
+  form.OnRecognise();
   EXPECT_EQ(kit.messages.shown.size(), 1u);
   EXPECT_TRUE(HandlesShown());
-  EXPECT_EQ(form->RegionWidth, 10);
-  EXPECT_EQ(view.window.caption.rfind("曲线区域长：", 0), 0u);
+  // The stored places: nothing laid them around the rectangle.
+  ExpectShownAt(view.picLeft, 360, 120, 1, 105);
+  ExpectShownAt(view.picRight, 392, 120, 1, 105);
+  ExpectShownAt(view.picUp, 200, 96, 137, 1);
+  ExpectShownAt(view.picDown, 200, 240, 137, 1);
+  EXPECT_EQ(form.RegionWidth, 10);
+  EXPECT_EQ(view.window.caption, "Vomlix V0.92");
 }
 
-TEST_F(RecognitionRun, EndingDuringTheScanStopsItWithoutAMessage) {
-  using Handler = void (ui::MainWindow::*)();
-  for (Handler end : {&ui::MainWindow::OnExit, &ui::MainWindow::OnUnload}) {
-    MakeForm(folder.Path());
-    kit.messages.shown.clear();
-    kit.events.passes = 0;
-    NewPicture(40, 30).Set(30, 5, kCurve);
-    ChooseCurveColour();
-    kit.events.onPass = [this, end] {
-      if (kit.events.passes == 10) (form.get()->*end)();
-    };
-    form->OnRecognise();
-    EXPECT_TRUE(kit.messages.shown.empty());
-    EXPECT_EQ(kit.events.passes, 10);
-    EXPECT_FALSE(form->RegionReady);
-    EXPECT_FALSE(view.shpRec.visible);
-    EXPECT_EQ(form->RegionWidth, 0);
-  }
+class EndingRecognition : public RecognitionRun, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingRecognition, DuringTheScanStopsItWithoutAMessage) {
+  NewPicture(40, 30).Set(30, 5, kCurve);
+  ChooseCurveColour();
+  kit.events.onPass = [this] {
+    if (kit.events.passes == 10) (form.*GetParam().handler)();
+  };
+  form.OnRecognise();
+  EXPECT_TRUE(kit.messages.shown.empty());
+  EXPECT_EQ(kit.events.passes, 10);
+  EXPECT_FALSE(form.RegionReady);
+  EXPECT_FALSE(view.shpRec.visible);
+  EXPECT_EQ(form.RegionWidth, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ExitAndClose, EndingRecognition, ::testing::ValuesIn(kEndings),
+                         EndingName);
 
 }  // namespace
-}  // namespace command_run_test
+}  // namespace main_window_test

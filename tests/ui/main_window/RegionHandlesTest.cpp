@@ -12,65 +12,64 @@ namespace {
 class MainWindowRegionTest : public LoadedMainWindow {
  protected:
   void LayOutHandles() { form.OnHandleDrag(ui::RegionEdge::Bottom, 1, 0, 0, 0); }
-
-  void ExpectHandle(const fake::FakePictureControl& handle, float left, float top, float width,
-                    float height) {
-    EXPECT_EQ(handle.left, left);
-    EXPECT_EQ(handle.top, top);
-    EXPECT_EQ(handle.width, width);
-    EXPECT_EQ(handle.height, height);
-    EXPECT_TRUE(handle.visible);
-  }
-
-  void ExpectRegion(int left, int top, int width, int height) {
-    EXPECT_EQ(form.RegionLeft, left);
-    EXPECT_EQ(form.RegionTop, top);
-    EXPECT_EQ(form.RegionWidth, width);
-    EXPECT_EQ(form.RegionHeight, height);
-  }
 };
 
+struct Box {
+  float left, top, width, height;
+};
+
+void ExpectShownAtBox(const fake::FakePictureControl& handle, const Box& box) {
+  ExpectShownAt(handle, box.left, box.top, box.width, box.height);
+}
+
 TEST_F(MainWindowRegionTest, LaysTheHandlesOutsideTheRectangleAndTakesItAsTheRegion) {
-  Place(view.shpRec, 10, 20, 100, 50);
-  LayOutHandles();
-  ExpectHandle(view.picLeft, 9, 20, 1, 50);
-  ExpectHandle(view.picRight, 110, 20, 1, 50);
-  ExpectHandle(view.picUp, 10, 19, 100, 1);
-  ExpectHandle(view.picDown, 10, 70, 100, 1);
-  ExpectRegion(10, 20, 100, 50);
-  EXPECT_EQ(view.window.caption, "曲线区域长：100 宽：50");
-}
-
-TEST_F(MainWindowRegionTest, HandlesOfARectangleAtTheCornerLieOutsideThePicture) {
-  Place(view.shpRec, 0, 0, 479, 325);
-  LayOutHandles();
-  ExpectHandle(view.picLeft, -1, 0, 1, 325);
-  ExpectHandle(view.picRight, 479, 0, 1, 325);
-  ExpectHandle(view.picUp, 0, -1, 479, 1);
-  ExpectHandle(view.picDown, 0, 325, 479, 1);
-  ExpectRegion(0, 0, 479, 325);
-}
-
-TEST_F(MainWindowRegionTest, ARectangleWithoutWidthPutsTheSideHandlesSideBySide) {
-  Place(view.shpRec, 40, 20, 0, 50);
-  LayOutHandles();
-  ExpectHandle(view.picLeft, 39, 20, 1, 50);
-  ExpectHandle(view.picRight, 40, 20, 1, 50);
-  ExpectHandle(view.picUp, 40, 19, 0, 1);
-  ExpectHandle(view.picDown, 40, 70, 0, 1);
-  ExpectRegion(40, 20, 0, 50);
-  EXPECT_EQ(view.window.caption, "曲线区域长：0 宽：50");
-}
-
-TEST_F(MainWindowRegionTest, ARectangleWithoutHeightPutsTheBottomHandleBelowTheTopOne) {
-  Place(view.shpRec, 10, 30, 100, 0);
-  LayOutHandles();
-  ExpectHandle(view.picLeft, 9, 30, 1, 0);
-  ExpectHandle(view.picRight, 110, 30, 1, 0);
-  ExpectHandle(view.picUp, 10, 29, 100, 1);
-  ExpectHandle(view.picDown, 10, 30, 100, 1);
-  ExpectRegion(10, 30, 100, 0);
-  EXPECT_EQ(view.window.caption, "曲线区域长：100 宽：0");
+  const struct {
+    const char* what;
+    Box rectangle, left, right, up, down;
+    const char* caption;
+  } cases[] = {
+      {"inside the picture",
+       {10, 20, 100, 50},
+       {9, 20, 1, 50},
+       {110, 20, 1, 50},
+       {10, 19, 100, 1},
+       {10, 70, 100, 1},
+       "曲线区域长：100 宽：50"},
+      {"the whole picture: the handles lie outside it",
+       {0, 0, 479, 325},
+       {-1, 0, 1, 325},
+       {479, 0, 1, 325},
+       {0, -1, 479, 1},
+       {0, 325, 479, 1},
+       "曲线区域长：479 宽：325"},
+      {"no width: the side handles side by side",
+       {40, 20, 0, 50},
+       {39, 20, 1, 50},
+       {40, 20, 1, 50},
+       {40, 19, 0, 1},
+       {40, 70, 0, 1},
+       "曲线区域长：0 宽：50"},
+      {"no height: the bottom handle below the top one",
+       {10, 30, 100, 0},
+       {9, 30, 1, 0},
+       {110, 30, 1, 0},
+       {10, 29, 100, 1},
+       {10, 30, 100, 1},
+       "曲线区域长：100 宽：0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Box& r = c.rectangle;
+    Place(view.shpRec, r.left, r.top, r.width, r.height);
+    LayOutHandles();
+    ExpectShownAtBox(view.picLeft, c.left);
+    ExpectShownAtBox(view.picRight, c.right);
+    ExpectShownAtBox(view.picUp, c.up);
+    ExpectShownAtBox(view.picDown, c.down);
+    ExpectRegion(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width),
+                 static_cast<int>(r.height));
+    EXPECT_EQ(view.window.caption, c.caption);
+  }
 }
 
 TEST_F(MainWindowRegionTest, HalfwayValuesGoToTheEvenNeighbourWhileTheCaptionShowsThem) {
@@ -78,8 +77,8 @@ TEST_F(MainWindowRegionTest, HalfwayValuesGoToTheEvenNeighbourWhileTheCaptionSho
   LayOutHandles();
   ExpectRegion(-2, 4, 100, 52);
   EXPECT_EQ(view.window.caption, "曲线区域长：100.5 宽：51.5");
-  ExpectHandle(view.picLeft, -3.5f, 3.5f, 1, 51.5f);
-  ExpectHandle(view.picRight, 98, 3.5f, 1, 51.5f);
+  ExpectShownAt(view.picLeft, -3.5f, 3.5f, 1, 51.5f);
+  ExpectShownAt(view.picRight, 98, 3.5f, 1, 51.5f);
 }
 
 TEST_F(MainWindowRegionTest, TheCaptionUsesTheUsersDecimalSeparator) {
@@ -100,8 +99,8 @@ TEST_F(MainWindowRegionTest, ARefusedSetLeavesTheRestUndone) {
 
   LayOutHandles();
 
-  ExpectHandle(view.picLeft, 9, 20, 1, 50);
-  ExpectHandle(view.picRight, 110, 20, 1, 50);
+  ExpectShownAt(view.picLeft, 9, 20, 1, 50);
+  ExpectShownAt(view.picRight, 110, 20, 1, 50);
   EXPECT_FALSE(view.picUp.visible);
   EXPECT_FALSE(view.picDown.visible);
   EXPECT_EQ(view.picDown.left, 200);  // its stored place

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "digitiser/ConversionSettings.h"
 #include "fake/FakeToolkit.h"
@@ -11,7 +12,6 @@ namespace {
 
 using ui::ParamBox;
 
-constexpr char kNoticeTitle[] = "提示信息";
 constexpr char kIntervalAboveWidth[] = "采样间隔不能大于区域长度";
 constexpr char kXEndBeforeStart[] = "X终点不能小于起点";
 constexpr char kYEndBeforeStart[] = "Y终点不能小于起点";
@@ -49,7 +49,7 @@ TEST_F(ParameterDialogTest, FirstTouchLoadsItCentredAndOnTop) {
   ASSERT_TRUE(dialog.IsLoaded());
   EXPECT_EQ(kit.paramDialogs.created, 1);
   fake::FakeParamDialog& view = *kit.paramDialogs.last;
-  EXPECT_EQ(width, view.Width());
+  EXPECT_EQ(width, 4095.0f);
   // Screen 12000 by 9000 twips; the fake's outer size is 4095 by 2670.
   EXPECT_FLOAT_EQ(view.left, (12000.0f - 4095.0f) / 2.0f);
   EXPECT_FLOAT_EQ(view.top, (9000.0f - 2670.0f) / 2.0f);
@@ -65,11 +65,7 @@ TEST_F(ParameterDialogTest, FirstTouchLoadsItCentredAndOnTop) {
 
 TEST_F(ParameterDialogTest, ShowingFillsTheBoxesFromTheRecord) {
   fake::FakeParamDialog& view = Shown();
-  EXPECT_EQ(view.texts[ParamBox::XStart], "0");
-  EXPECT_EQ(view.texts[ParamBox::YStart], "0");
-  EXPECT_EQ(view.texts[ParamBox::XMax], "137");
-  EXPECT_EQ(view.texts[ParamBox::YMax], "105");
-  EXPECT_EQ(view.texts[ParamBox::DatSamp], "1");
+  EXPECT_EQ(view.AllTexts(), (std::vector<std::string>{"0", "137", "0", "105", "1"}));
   EXPECT_TRUE(view.optInt);
   EXPECT_FALSE(view.optFloat);
 }
@@ -144,10 +140,7 @@ TEST_F(ParameterDialogTest, TheIntervalIsReadRoundedAndTestedAgainstTheRegionWid
       EXPECT_EQ(settings.XStart, 5);
       EXPECT_EQ(settings.YStart, 1);
     } else {
-      ASSERT_EQ(kit.messages.shown.size(), 1u);
-      EXPECT_TRUE(kit.messages.shown[0].critical);
-      EXPECT_EQ(kit.messages.shown[0].text, kIntervalAboveWidth);
-      EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
+      EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal(kIntervalAboveWidth)});
       // The data values are read only after the interval passed.
       EXPECT_EQ(settings.XStart, 0);
       EXPECT_EQ(settings.XMax, 137);
@@ -173,15 +166,13 @@ TEST_F(ParameterDialogTest, BothPairsReversedShowOnlyTheXMessageThenTheY) {
   Type(ParamBox::YStart, "10");
   Type(ParamBox::YMax, "9");
   view.events.OnOk();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_EQ(kit.messages.shown[0].text, kXEndBeforeStart);
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal(kXEndBeforeStart)});
   EXPECT_FALSE(settings.ParamsDone);
 
   Type(ParamBox::XMax, "10");  // equal passes
   view.events.OnOk();
-  ASSERT_EQ(kit.messages.shown.size(), 2u);
-  EXPECT_EQ(kit.messages.shown[1].text, kYEndBeforeStart);
-  EXPECT_EQ(kit.messages.shown[1].title, kNoticeTitle);
+  EXPECT_EQ(kit.messages.shown,
+            (fake::Messages{fake::Refusal(kXEndBeforeStart), fake::Refusal(kYEndBeforeStart)}));
   EXPECT_TRUE(view.shown);
 
   Type(ParamBox::YMax, "10");
@@ -206,10 +197,7 @@ TEST_F(ParameterDialogTest, TextThatIsNoNumberIsRefusedWithAMessage) {
   fake::FakeParamDialog& view = Shown();
   Type(ParamBox::XMax, "abc");
   view.events.OnOk();
-  ASSERT_EQ(kit.messages.shown.size(), 1u);
-  EXPECT_TRUE(kit.messages.shown[0].critical);
-  EXPECT_EQ(kit.messages.shown[0].title, kNoticeTitle);
-  EXPECT_FALSE(kit.messages.shown[0].text.empty());
+  EXPECT_EQ(kit.messages.shown, fake::Messages{fake::Refusal("X轴终点不是有效的数字")});
   EXPECT_FALSE(settings.ParamsDone);
   EXPECT_TRUE(view.shown);
 }
