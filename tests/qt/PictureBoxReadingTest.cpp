@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -156,6 +158,53 @@ TEST_F(PictureBoxReadingTest, AColumnSearchFindsWhatReadingPixelByPixelFinds) {
   ASSERT_EQ(PictureArea().width(), kWidth + 10);
   ExpectSearchesAgreeWithPixelReads("the area larger than the picture");
   ExpectScreenShowsWhatIsRead("the area larger than the picture");
+}
+
+// Gathers what the picture box's inner area paints.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& area) { area.installEventFilter(this); }
+  QRegion painted;
+  std::int64_t pixels = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    const QRegion region = static_cast<QPaintEvent*>(event)->region();
+    painted += region;
+    for (const QRect& rect : region) pixels += std::int64_t(rect.width()) * rect.height();
+    return false;
+  }
+};
+
+QRegion Border(const QRect& rect) {
+  return QRegion(rect).subtracted(QRegion(rect.adjusted(1, 1, -1, -1)));
+}
+
+TEST_F(PictureBoxReadingTest, AMovedRectangleRepaintsOnlyTheBordersItLeftAndTook) {
+  Place(app.Window().ShpRec(), 5, 4, 30, 20);
+  QApplication::processEvents();
+  PaintWatch watch(PictureArea());
+  app.Window().ShpRec().SetLeft(8);
+  app.Window().PicBmp().Repaint();
+  EXPECT_EQ(watch.painted, Border(QRect(5, 4, 30, 20)) + Border(QRect(8, 4, 30, 20)));
+}
+
+TEST_F(PictureBoxReadingTest, ARecognitionRepaintsOnlyTheRectangleAndTheHandles) {
+  QImage image(200, 150, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setPixel(30, 20, qRgb(0, 0, 255));
+  image.setPixel(160, 120, qRgb(0, 0, 255));
+  Box().SetPicture(ui::qt::QtPicture::FromImage(image));
+  qt_test::DoubleClick(PictureArea(), QPointF(30, 20));
+  Menu("mnuScan").trigger();
+  QApplication::processEvents();
+  PaintWatch watch(PictureArea());
+  Menu("mnuScan").trigger();
+  QApplication::processEvents();
+  // The rectangle and the handles, hidden before the scan and shown after it.
+  EXPECT_GT(watch.pixels, 0);
+  EXPECT_LE(watch.pixels, 2 * 2 * (2 * 130 + 2 * 100) + 2 * (2 * 130 + 2 * 100));
 }
 
 // The column copy goes before a picture is decoded; after a refused one the
