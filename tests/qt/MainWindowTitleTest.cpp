@@ -37,18 +37,19 @@ class TitleCount {
   int shown = 0;
 };
 
-TEST(MainWindowTitle, CaptionsSetWithinAnIntervalShowOnlyTheFirstUntilTheProgramIsIdle) {
+TEST(MainWindowTitle, CaptionsSetWhileTheProgramIsBusyShowOnlyTheLastOnceItIsIdle) {
   ui::qt::QtMainWindow window;
   window.SetTitleInterval(1h);
+  const QString before = window.windowTitle();
   TitleCount titles(window);
   for (int column = 0; column < 1000; ++column) {
     window.SetCaption("当前列 " + std::to_string(column));
   }
-  EXPECT_EQ(titles.shown, 1);
-  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("当前列 0"));
+  EXPECT_EQ(titles.shown, 0);
+  EXPECT_EQ(window.windowTitle(), before);
   EXPECT_EQ(window.Caption(), QString::fromUtf8("当前列 999"));
   UntilIdle();
-  EXPECT_EQ(titles.shown, 2);
+  EXPECT_EQ(titles.shown, 1);
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("当前列 999"));
 }
 
@@ -113,9 +114,10 @@ TEST(MainWindowTitle, AModalWindowOpeningOverTheWindowShowsTheLastCaptionFirst) 
   ui::qt::QtMainWindow window;
   window.show();
   window.SetTitleInterval(1h);
-  window.SetCaption("当前列 0");
+  UntilIdle();
+  const QString before = window.windowTitle();
   window.SetCaption("当前列 1");
-  ASSERT_EQ(window.windowTitle(), QString::fromUtf8("当前列 0"));
+  ASSERT_EQ(window.windowTitle(), before);
   QDialog modal(&window);
   modal.setModal(true);
   modal.show();
@@ -144,7 +146,7 @@ TEST_F(TitleAtMessageTest, AfterARecognitionThatFindsNothingTheBoxOpensUnderTheL
   ASSERT_TRUE(watch.seen.has_value());
   EXPECT_EQ(watch.seen->text, QString::fromUtf8("图中没有找到所选颜色的曲线"));
   EXPECT_EQ(watch.seen->title, watch.seen->caption);
-  EXPECT_LE(titles.shown, 2) << "301 column captions came within one interval";
+  EXPECT_LE(titles.shown, 1) << "301 column captions came within one interval";
 }
 
 TEST_F(TitleAtMessageTest, AfterAConversionTheBoxOpensUnderTheLastCaption) {
@@ -159,7 +161,7 @@ TEST_F(TitleAtMessageTest, AfterAConversionTheBoxOpensUnderTheLastCaption) {
   ASSERT_TRUE(watch.seen.has_value());
   EXPECT_EQ(watch.seen->text, QString::fromUtf8("转换完成！"));
   EXPECT_EQ(watch.seen->title, watch.seen->caption);
-  EXPECT_LE(titles.shown, 2) << "301 column captions came within one interval";
+  EXPECT_LE(titles.shown, 1) << "301 column captions came within one interval";
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ QtMainWindow::QtMainWindow()
   caption_ = common_texts::kProgramTitle;
   setWindowTitle(QString::fromUtf8(common_texts::kProgramTitle));
   titleInterval_ = TitleIntervalForPlatform();
-  titleCooldown_.setSingleShot(true);
-  connect(&titleCooldown_, &QTimer::timeout, this, &QtMainWindow::ShowPendingCaption);
+  titleDue_.setSingleShot(true);
+  connect(&titleDue_, &QTimer::timeout, this, &QtMainWindow::ShowPendingCaption);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &QtMainWindow::ShowPendingCaption);
   client_->setObjectName(QStringLiteral("MainWindowClient"));
@@ -175,17 +175,18 @@ void QtMainWindow::WireMouse() {
 
 void QtMainWindow::SetCaption(const std::string& caption) {
   caption_ = caption;
-  if (titleCooldown_.isActive()) {
-    captionPending_ = true;
-  } else {
+  if (titleInterval_.count() == 0) {
     ShowCaption();
+  } else if (!captionPending_) {
+    captionPending_ = true;
+    titleDue_.start(titleInterval_);
   }
 }
 
 void QtMainWindow::ShowCaption() {
   captionPending_ = false;
+  titleDue_.stop();
   setWindowTitle(QString::fromStdString(caption_));
-  if (titleInterval_.count() > 0) titleCooldown_.start(titleInterval_);
 }
 
 void QtMainWindow::ShowPendingCaption() {

@@ -37,8 +37,8 @@ class QtMainWindow : public QMainWindow, public MainWindowView, public WindowVie
   PictureControl& PicRight() override { return picRight_; }
   SwatchView& ShpColor() override;
 
-  // Kept at once; the title follows at most once per title interval, and at
-  // once when the program goes idle or a modal window opens over this one.
+  // Kept at once; the title follows once the program is idle or a modal window
+  // opens over this one, and during a long run once per title interval.
   void SetCaption(const std::string& caption) override;
   // The caption last set, which the title may not show yet.
   QString Caption() const { return QString::fromStdString(caption_); }
@@ -72,8 +72,8 @@ class QtMainWindow : public QMainWindow, public MainWindowView, public WindowVie
   std::string caption_;
   bool captionPending_ = false;
   std::chrono::milliseconds titleInterval_;
-  // Runs for one interval after each title shown.
-  QTimer titleCooldown_;
+  // The latest the pending caption is shown.
+  QTimer titleDue_;
   // The outer size in pixels last asked for (-1: not asked), kept because the
   // frame's margins are known only once the window is shown.
   QSize outerPixels_{-1, -1};
