@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -62,6 +63,8 @@ class Answerer : public QObject {
   QString fileToOpen;
   // Each message box, once it is painted on screen; it is then closed with OK.
   std::function<void(QMessageBox&)> onMessage;
+  // When the last message box was shown, before the window manager mapped it.
+  std::chrono::steady_clock::time_point messageShown;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -78,6 +81,7 @@ class Answerer : public QObject {
     }
     if (event->type() != QEvent::Show || !widget->isWindow()) return false;
     if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+      messageShown = std::chrono::steady_clock::now();
       unpaintedBox_ = box;
     } else if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
       dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileToOpen);

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -174,17 +173,6 @@ bool ScanAlone(Command command, digitiser::ColourValue colour) {
   return command == Command::Recognise ? Recognise(colour) : Convert(colour);
 }
 
-// The median of five scans alone, once per case and run.
-double ScanAloneSeconds(Command command, digitiser::ColourValue colour) {
-  static std::map<std::pair<Command, digitiser::ColourValue>, double> measured;
-  const auto key = std::make_pair(command, colour);
-  if (measured.count(key) == 0) {
-    ScanAlone(command, colour);  // the column copy is built on first use
-    measured[key] = MedianSeconds(5, [&] { ScanAlone(command, colour); });
-  }
-  return measured[key];
-}
-
 void ReportFloor(benchmark::State& state) {
   state.counters["RowByRow_ms"] = RowByRowSeconds() * 1e3;
 }
@@ -202,7 +190,7 @@ BENCHMARK(ReadThePictureRowByRow)->Unit(benchmark::kMillisecond);
 void ScanOverThePictureBoxAlone(benchmark::State& state, Command command) {
   const digitiser::ColourValue colour = ColourOf(state);
   const bool curveShown = colour == kCurveValue;
-  ScanAloneSeconds(command, colour);
+  ScanAlone(command, colour);
   const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     if (ScanAlone(command, colour) != (curveShown || command == Command::Convert)) {
@@ -234,26 +222,51 @@ BENCHMARK(ConvertOverThePictureBoxAlone)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 
-// Seconds from the menu command to its result on screen: its last message box
-// shown, or, without one, the program back to waiting with the last title
-// shown. Negative when the title shown then was not the last caption set.
-double RunCommand(Program& program, const char* action, bool endsWithMessage) {
-  Clock::time_point shown{};
+// The first search after a new picture builds the column copy, once per picture.
+void BuildTheColumnCopy(benchmark::State& state) {
+  Program& program = TheProgram();
+  for (auto _ : state) {
+    program.Window().PictureBox().ReleaseColumnCopy();
+    benchmark::DoNotOptimize(program.Pixels().FirstRowOf(kAbsent, 0, 0, 0));
+  }
+  ReportFloor(state);
+}
+BENCHMARK(BuildTheColumnCopy)->Unit(benchmark::kMillisecond);
+
+struct CommandTimes {
+  // From the menu command to its result on screen: its message box painted, or,
+  // without one, the program back to waiting with the last title shown.
+  double seconds = 0;
+  // Of which the message box waited for the window manager to map it.
+  double mapping = 0;
   bool titleWasLast = false;
+};
+
+CommandTimes RunCommand(Program& program, const char* action, bool endsWithMessage) {
+  CommandTimes times;
+  Clock::time_point shown{};
   program.answerer.onMessage = [&](QMessageBox&) {
     shown = Clock::now();
-    titleWasLast = program.Window().windowTitle() == program.Window().Caption();
+    times.titleWasLast = program.Window().windowTitle() == program.Window().Caption();
   };
   const Clock::time_point start = Clock::now();
   bench::Menu(program.app, action).trigger();
-  if (!endsWithMessage) {
+  if (endsWithMessage) {
+    times.mapping = std::chrono::duration<double>(shown - program.answerer.messageShown).count();
+  } else {
     bench::UntilIdle();
     shown = Clock::now();
-    titleWasLast = program.Window().windowTitle() == program.Window().Caption();
+    times.titleWasLast = program.Window().windowTitle() == program.Window().Caption();
   }
   program.answerer.onMessage = nullptr;
-  const double seconds = std::chrono::duration<double>(shown - start).count();
-  return titleWasLast ? seconds : -1.0;
+  times.seconds = std::chrono::duration<double>(shown - start).count();
+  return times;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 void ThroughTheWindow(benchmark::State& state, Command command) {
@@ -261,26 +274,33 @@ void ThroughTheWindow(benchmark::State& state, Command command) {
   const digitiser::ColourValue colour = ColourOf(state);
   bench::ChooseColourAt(program.app, QPoint(0, CurveRow(0)));
   program.app.Logic().CurveColor = colour;
-  const double scanAlone = ScanAloneSeconds(command, colour);
+  ScanAlone(command, colour);  // the column copy is built on first use
   const bool endsWithMessage = command == Command::Convert || colour == kAbsent;
   const char* action = command == Command::Recognise ? "mnuScan" : "mnuChange";
-  bench::UntilIdle();
   program.titlesShown = 0;
   program.paints.pixels = 0;
-  double total = 0;
+  std::vector<double> commands;
+  std::vector<double> mappings;
+  std::vector<double> scans;
   for (auto _ : state) {
-    const double seconds = RunCommand(program, action, endsWithMessage);
-    if (seconds < 0) {
+    // As a user's next key would come: the screen settled, the last title long shown.
+    bench::Settle(50);
+    const CommandTimes times = RunCommand(program, action, endsWithMessage);
+    if (!times.titleWasLast) {
       state.SkipWithError("the title was not the last caption when the result showed");
       break;
     }
-    state.SetIterationTime(seconds);
-    total += seconds;
+    state.SetIterationTime(times.seconds);
+    commands.push_back(times.seconds);
+    mappings.push_back(times.mapping);
+    // The scan alone right after it, as the display and the window manager leave the machine.
+    scans.push_back(MedianSeconds(1, [&] { ScanAlone(command, colour); }));
   }
   const auto iterations = static_cast<double>(state.iterations());
   ReportFloor(state);
-  state.counters["ScanAlone_ms"] = scanAlone * 1e3;
-  state.counters["PerScanAlone"] = total / iterations / scanAlone;
+  state.counters["ScanAlone_ms"] = Median(scans) * 1e3;
+  state.counters["PerScanAlone"] = Median(commands) / Median(scans);
+  if (endsWithMessage) state.counters["BoxMapping_ms"] = Median(mappings) * 1e3;
   state.counters["TitlesShown"] = program.titlesShown / iterations;
   state.counters["PicturesPainted"] =
       static_cast<double>(program.paints.pixels) / iterations / (double(kWidth) * kHeight);

@@ -2,8 +2,8 @@
 # Builds the benchmarks and runs them all on a real X server (Xvfb) with a window
 # manager (openbox), where every window title and repaint goes through the
 # server as it does on a desktop. The screen is large enough to show a
-# 4000x3000 picture whole. Extra arguments go to the benchmark program, e.g.
-# --benchmark_filter=Window --benchmark_repetitions=5.
+# 4000x3000 picture whole. Arguments go to the benchmark program (by default
+# five repetitions, their aggregates only), e.g. --benchmark_filter=Window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,4 +51,5 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 "$build/bench/vomlix_picture_memory"
+[ $# -gt 0 ] || set -- --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 "$build/bench/vomlix_bench" "$@"
