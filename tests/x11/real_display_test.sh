@@ -286,6 +286,10 @@ press "$main" ctrl+p
 notice=$(wait_timeout=12 wait_window "提示信息")
 press "$notice" Return
 wait_gone "提示信息"
+# Paste fits the window to the picture it keeps, and says its size, as always.
+size_box=$(wait_window "图像大小")
+press "$size_box" Return
+wait_gone "图像大小"
 echo "ok: paste gives up on a clipboard owner that does not answer"
 
 press "$main" ctrl+e
