@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 
+#include "QtTestSupport.h"
 #include "ui/qt/QtApp.h"
 #include "ui/qt/QtPictureArea.h"
 #include "ui/qt/QtPictureBox.h"
@@ -98,26 +99,17 @@ class Answerer : public QObject {
   QMessageBox* unpaintedBox_ = nullptr;
 };
 
-inline void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button,
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button),
-                    Qt::NoModifier);
-  QApplication::sendEvent(&widget, &event);
-}
-
 // Points at `at` and double-clicks: its colour is chosen and the whole picture
 // becomes the region.
 inline void ChooseColourAt(ui::qt::QtApp& program, QPoint at) {
   QWidget& area = program.Window().PictureBox().Area();
-  SendMouse(area, QEvent::MouseButtonPress, at, Qt::RightButton);  // clears a choice
-  SendMouse(area, QEvent::MouseButtonRelease, at, Qt::RightButton);
-  SendMouse(area, QEvent::MouseMove, at, Qt::NoButton);
-  SendMouse(area, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+  qt_test::Click(area, at, Qt::RightButton);  // clears a choice
+  qt_test::DoubleClick(area, at);
   QApplication::processEvents();
 }
 
 inline QAction& Menu(ui::qt::QtApp& program, const char* name) {
-  return *program.Window().findChild<QAction*>(QString::fromLatin1(name));
+  return *qt_test::MenuAction(program.Window(), name);
 }
 
 // Runs the event loop for `ms` milliseconds: the server's answers, paints and
