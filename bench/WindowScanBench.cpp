@@ -247,7 +247,7 @@ CommandTimes RunCommand(Program& program, const char* action, bool endsWithMessa
   Clock::time_point shown{};
   program.answerer.onMessage = [&](QMessageBox&) {
     shown = Clock::now();
-    times.titleWasLast = program.Window().windowTitle() == program.Window().Caption();
+    times.titleWasLast = program.Window().windowTitle().toStdString() == program.Window().Caption();
   };
   const Clock::time_point start = Clock::now();
   bench::Menu(program.app, action).trigger();
@@ -256,7 +256,7 @@ CommandTimes RunCommand(Program& program, const char* action, bool endsWithMessa
   } else {
     bench::UntilIdle();
     shown = Clock::now();
-    times.titleWasLast = program.Window().windowTitle() == program.Window().Caption();
+    times.titleWasLast = program.Window().windowTitle().toStdString() == program.Window().Caption();
   }
   program.answerer.onMessage = nullptr;
   times.seconds = std::chrono::duration<double>(shown - start).count();

@@ -47,7 +47,7 @@ TEST(MainWindowTitle, CaptionsSetWhileTheProgramIsBusyShowOnlyTheLastOnceItIsIdl
   }
   EXPECT_EQ(titles.shown, 0);
   EXPECT_EQ(window.windowTitle(), before);
-  EXPECT_EQ(window.Caption(), QString::fromUtf8("当前列 999"));
+  EXPECT_EQ(window.Caption(), "当前列 999");
   UntilIdle();
   EXPECT_EQ(titles.shown, 1);
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("当前列 999"));
@@ -68,7 +68,7 @@ TEST(MainWindowTitle, DuringALongRunTheTitleFollowsOncePerInterval) {
   const qint64 elapsed = clock.elapsed();
   EXPECT_GE(titles.shown, 2) << "the title moved on during the run";
   EXPECT_LE(titles.shown, 1 + elapsed / 20) << column << " captions";
-  EXPECT_EQ(window.Caption(), QString::fromStdString("当前列 " + std::to_string(column)));
+  EXPECT_EQ(window.Caption(), "当前列 " + std::to_string(column));
 }
 
 TEST(MainWindowTitle, OffscreenEveryCaptionIsShownAtOnce) {
@@ -76,7 +76,7 @@ TEST(MainWindowTitle, OffscreenEveryCaptionIsShownAtOnce) {
   TitleCount titles(window);
   for (int column = 0; column < 10; ++column) {
     window.SetCaption("当前列 " + std::to_string(column));
-    EXPECT_EQ(window.windowTitle(), window.Caption());
+    EXPECT_EQ(window.windowTitle().toStdString(), window.Caption());
   }
   EXPECT_EQ(titles.shown, 10);
 }
@@ -100,7 +100,7 @@ class MessageBoxWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box == nullptr || event->type() != QEvent::Paint || seen) return false;
-    seen = Seen{box->text(), window_.windowTitle(), window_.Caption()};
+    seen = Seen{box->text(), window_.windowTitle(), QString::fromStdString(window_.Caption())};
     QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
     return false;
   }

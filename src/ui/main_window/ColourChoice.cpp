@@ -40,7 +40,7 @@ void MainWindow::OnPictureMouseDown(int button, int, float, float) {
   view_.ShpRec().SetVisible(false);
   HideHandles();
   RegionReady = false;
-  window_.SetCaption(MainCaption);
+  view_.Window().SetCaption(MainCaption);
   view_.PicBmp().Repaint();
 }
 

@@ -104,8 +104,9 @@ digitiser::ConversionStatus MainWindow::ScanRegion(const digitiser::ConversionPl
   toolkit_.events.ProcessPendingEvents();
   if (ending_) return digitiser::ConversionStatus::Stopped;
 
-  ScanProgress progress(window_, toolkit_.events, ending_, main_window_texts::kConversionTotal,
-                        RegionWidth, main_window_texts::kConversionCurrent);
+  ScanProgress progress(view_.Window(), toolkit_.events, ending_,
+                        main_window_texts::kConversionTotal, RegionWidth,
+                        main_window_texts::kConversionCurrent);
   return digitiser::RunConversion(plan, pixels, settings_, CurveColor, ColumnHit, dataFile_,
                                   progress);
 }
@@ -114,7 +115,7 @@ void MainWindow::ShowRegionAfterConversion() {
   view_.ShpRec().SetVisible(true);
   UpdateRegionHandles();
   view_.PicBmp().Repaint();
-  window_.SetCaption(MainCaption);
+  view_.Window().SetCaption(MainCaption);
 }
 
 }  // namespace ui

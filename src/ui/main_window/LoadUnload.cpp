@@ -7,7 +7,7 @@ namespace ui {
 void MainWindow::OnLoad() {
   MainCaption = common_texts::kProgramTitle;
 
-  WindowView& window = window_;
+  WindowView& window = view_.Window();
   PictureBoxView& picBmp = view_.PicBmp();
   window.SetWidth(main_window_layout::WindowWidthAround(picBmp, view_.ShpColor()));
   window.SetHeight(main_window_layout::WindowHeightAround(picBmp));

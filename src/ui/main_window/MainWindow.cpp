@@ -7,7 +7,6 @@ namespace ui {
 MainWindow::MainWindow(MainWindowView& view, Toolkit& toolkit,
                        digitiser::ConversionSettings& settings)
     : view_(view),
-      window_(view),
       toolkit_(toolkit),
       settings_(settings),
       dataFile_(digitiser::DataFilePath(toolkit.program.Folder())),

@@ -12,7 +12,6 @@
 #include "digitiser/Recognition.h"
 #include "digitiser/Region.h"
 #include "ui/about_box/AboutBox.h"
-#include "ui/main_window/CaptionedWindow.h"
 #include "ui/main_window/ControlPlace.h"
 #include "ui/parameter_dialog/ParameterDialog.h"
 #include "ui/toolkit/MainWindowView.h"
@@ -102,8 +101,6 @@ class MainWindow {
   void ShowRegionAfterConversion();
 
   MainWindowView& view_;
-  // The view's window; every caption is set through it.
-  CaptionedWindow window_;
   Toolkit& toolkit_;
   digitiser::ConversionSettings& settings_;
   digitiser::DataFileWriter dataFile_;

@@ -18,7 +18,7 @@ void MainWindow::FitWindowToPicture() {
 
   PictureBoxView& picBmp = view_.PicBmp();
   SwatchView& shpColor = view_.ShpColor();
-  WindowView& window = window_;
+  WindowView& window = view_.Window();
   const ScreenView& screen = toolkit_.screen;
 
   if (WindowWidthAround(picBmp, shpColor) > screen.Width()) {

@@ -54,13 +54,14 @@ digitiser::RecognitionOutcome MainWindow::ScanPicture(const digitiser::PixelRead
   toolkit_.events.ProcessPendingEvents();
   if (ending_) return {digitiser::RecognitionOutcome::Status::Stopped, {}};
 
-  ScanProgress progress(window_, toolkit_.events, ending_, main_window_texts::kRecognitionTotal,
-                        width, main_window_texts::kRecognitionCurrent);
+  ScanProgress progress(view_.Window(), toolkit_.events, ending_,
+                        main_window_texts::kRecognitionTotal, width,
+                        main_window_texts::kRecognitionCurrent);
   return digitiser::RecogniseCurve(pixels, width, height, CurveColor, progress);
 }
 
 MainWindow::RegionDisplay MainWindow::CurrentRegionDisplay() {
-  return {window_.Caption(),
+  return {view_.Window().Caption(),
           ControlPlace::Of(view_.ShpRec()),
           ControlPlace::Of(view_.PicLeft()),
           ControlPlace::Of(view_.PicRight()),
@@ -81,7 +82,7 @@ void MainWindow::RestoreRegionDisplay(const RegionDisplay& display) {
   RegionWidth = display.region.width;
   RegionHeight = display.region.height;
   RegionReady = display.ready;
-  window_.SetCaption(display.caption);
+  view_.Window().SetCaption(display.caption);
 }
 
 }  // namespace ui

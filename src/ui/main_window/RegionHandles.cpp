@@ -77,7 +77,7 @@ void MainWindow::ShowRectangleSize(const char* label) {
   const std::string separator = toolkit_.program.DecimalSeparator();
   const std::string width = digitiser::NumberText(shpRec.Width(), separator);
   const std::string height = digitiser::NumberText(shpRec.Height(), separator);
-  window_.SetCaption(label + width + main_window_texts::kRegionHeightLabel + height);
+  view_.Window().SetCaption(label + width + main_window_texts::kRegionHeightLabel + height);
 }
 
 }  // namespace ui

@@ -41,7 +41,7 @@ class QtMainWindow : public QMainWindow, public MainWindowView, public WindowVie
   // opens over this one, and during a long run once per title interval.
   void SetCaption(const std::string& caption) override;
   // The caption last set, which the title may not show yet.
-  QString Caption() const { return QString::fromStdString(caption_); }
+  std::string Caption() const override { return caption_; }
   // One frame of the screen on a display; none offscreen, where a title costs nothing.
   void SetTitleInterval(std::chrono::milliseconds interval) { titleInterval_ = interval; }
   float Left() const override;

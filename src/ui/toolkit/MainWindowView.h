@@ -16,6 +16,8 @@ class WindowView {
  public:
   virtual ~WindowView() = default;
   virtual void SetCaption(const std::string& caption) = 0;
+  // The caption last set, whatever the display shows yet.
+  virtual std::string Caption() const = 0;
   virtual float Left() const = 0;
   virtual float Top() const = 0;
   virtual float Width() const = 0;

@@ -59,6 +59,7 @@ class KeptPlace : public virtual View {
 class FakeWindow : public KeptPlace<ui::WindowView> {
  public:
   FakeWindow() : KeptPlace(4185, 4050, 7680, 5190) {}
+  std::string Caption() const override { return caption; }
   void SetCaption(const std::string& text) override {
     caption = text;
     captions.push_back(text);
